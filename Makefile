@@ -1,0 +1,38 @@
+# Set-up, build, run and test; see README.md.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+CMAKE_GEN  := -G Ninja
+
+.PHONY: setup configure build run test test-sanitize bench-smoke clean
+
+setup:
+	@tools/setup.sh
+
+configure: setup
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/bin/kestrova
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: setup
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON -DKESTROVA_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# Runs every benchmark once, briefly, so that none of them rots.
+bench-smoke: build
+	@for bench in $(BUILD)/bin/bench_*; do \
+	    [ -x "$$bench" ] || continue; \
+	    echo "== $$bench"; \
+	    "$$bench" --benchmark_min_time=0.01 || exit 1; \
+	done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/errors.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrova::batch {
+
+// A mistake on the command line; main prints it with the command's usage.
+class UsageError : public KestrovaError {
+public:
+    using KestrovaError::KestrovaError;
+};
+
+// The words after the command name: "--name value" options and plain positional words.
+class Arguments {
+public:
+    // `valueOptions` take a value ("--start 5" or "--start=5"); `flagOptions` stand alone ("--verbose").
+    Arguments(const std::vector<std::string>& words, const std::vector<std::string>& valueOptions,
+              const std::vector<std::string>& flagOptions = {});
+
+    std::optional<std::string> option(const std::string& name) const;
+    std::string required(const std::string& name) const;
+    bool flag(const std::string& name) const;
+    // A whole number in the 32-bit signed range.
+    std::int32_t integer(const std::string& name) const;
+    std::optional<std::int32_t> optionalInteger(const std::string& name) const;
+
+    const std::vector<std::string>& positional() const { return positional_; }
+
+private:
+    std::map<std::string, std::string> options_;
+    std::vector<std::string> flags_;
+    std::vector<std::string> positional_;
+};
+
+} // namespace kestrova::batch

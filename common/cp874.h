@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestrova {
+
+// Text inside the program is code page 874 (Windows Thai), one byte per character. These convert at the
+// edges: widgets, PDF text, workbook cells, template files.
+
+// Every byte has a character, so this never fails; bytes that the code page leaves unassigned map to
+// private-use characters (U+F700 + byte) and come back unchanged through utf8ToCp874.
+std::string cp874ToUtf8(std::string_view cp874);
+
+// The code page 874 byte of a character, or nothing when the code page cannot hold it.
+std::optional<unsigned char> cp874Byte(char32_t codePoint);
+
+// Raises ECodePageError naming the first character that code page 874 cannot hold (or invalid UTF-8).
+std::string utf8ToCp874(std::string_view utf8);
+
+} // namespace kestrova

@@ -1,0 +1,96 @@
+#include "line_reader.h"
+
+#include "errors.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace kestrova {
+
+namespace {
+constexpr std::size_t bufferSize = 1 << 16;
+constexpr char endOfFile = 26;
+} // namespace
+
+LineReader::LineReader(const std::string& path) : path_(path), buffer_(bufferSize, '\0')
+{
+    file_.reset(std::fopen(path.c_str(), "rb"));
+    if (!file_)
+        throw EInOutError::fromErrno(errno, path);
+    struct stat info {};
+    if (fstat(fileno(file_.get()), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            throw EInOutError::fromErrno(EISDIR, path);
+        size_ = static_cast<std::uint64_t>(info.st_size);
+    }
+}
+
+bool LineReader::fill()
+{
+    if (atEnd_)
+        return false;
+    begin_ = 0;
+    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
+    if (end_ == 0) {
+        if (std::ferror(file_.get()))
+            throw EInOutError::fromErrno(errno ? errno : EIO, path_);
+        atEnd_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool LineReader::next(std::string& line)
+{
+    line.clear();
+    bool lineStarted = false; // a byte of this line was consumed, even a dropped CR
+    bool pendingCr = false;   // a CR at the end of the buffer, whose fate depends on the next byte
+    const auto consumeTo = [this](std::size_t at) {
+        consumed_ += at - begin_;
+        begin_ = at;
+    };
+    for (;;) {
+        if (begin_ == end_ && !fill())
+            return lineStarted;
+        const char* data = buffer_.data();
+        if (pendingCr) {
+            pendingCr = false;
+            if (data[begin_] == '\n') {
+                consumeTo(begin_ + 1);
+                return true;
+            }
+        }
+        // Copy runs of ordinary bytes in one go: lines can be long and files large.
+        std::size_t runStart = begin_;
+        for (std::size_t i = begin_; i < end_; ++i) {
+            const char c = data[i];
+            if (c != '\n' && c != '\r' && c != endOfFile)
+                continue;
+            line.append(data + runStart, i - runStart);
+            if (c == '\n') {
+                consumeTo(i + 1);
+                return true;
+            }
+            if (c == endOfFile) {
+                lineStarted = lineStarted || i > begin_;
+                consumeTo(i);
+                begin_ = end_ = 0;
+                atEnd_ = true;
+                return lineStarted;
+            }
+            lineStarted = true;
+            if (i + 1 == end_) {
+                pendingCr = true;
+            } else if (data[i + 1] == '\n') {
+                consumeTo(i + 2);
+                return true;
+            }
+            runStart = i + 1;
+        }
+        line.append(data + runStart, end_ - runStart);
+        lineStarted = lineStarted || end_ > begin_;
+        consumeTo(end_);
+    }
+}
+
+} // namespace kestrova

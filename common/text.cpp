@@ -1,0 +1,58 @@
+#include "text.h"
+
+#include <algorithm>
+
+namespace kestrova {
+
+std::string PadLeft(std::string_view text, char fill, std::size_t width)
+{
+    if (text.size() >= width)
+        return std::string(text);
+    std::string padded(width - text.size(), fill);
+    padded += text;
+    return padded;
+}
+
+std::vector<std::string> SplitByComma(std::string_view line)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start)) {
+        fields.emplace_back(line.substr(start, comma - start));
+        start = comma + 1;
+    }
+    fields.emplace_back(line.substr(start));
+    return fields;
+}
+
+namespace {
+char upperAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+} // namespace
+
+std::string asciiUpper(std::string_view text)
+{
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(), upperAscii);
+    return upper;
+}
+
+bool sameTextIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return upperAscii(x) == upperAscii(y); });
+}
+
+std::string_view trimBlanks(std::string_view text)
+{
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace kestrova

@@ -1,0 +1,76 @@
+#include "common/errors.h"
+#include "common/line_reader.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace kestrova;
+using Lines = std::vector<std::string>;
+
+namespace {
+Lines readAll(const std::string& path)
+{
+    LineReader reader(path);
+    Lines lines;
+    std::string line;
+    while (reader.next(line))
+        lines.push_back(line);
+    return lines;
+}
+} // namespace
+
+struct LineCase {
+    std::string_view bytes;
+    Lines lines;
+};
+
+TEST(LineReader, LineRules)
+{
+    const LineCase cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"a\nb", {"a", "b"}},
+        {"a\n\nb\n", {"a", "", "b"}},
+        {"a\rb\rc", {"abc"}},              // CR-only line ends: one line, the CRs dropped
+        {"a\r", {"a"}},
+        {"a\n\r", {"a", ""}},
+        {"a\x1A" "b\nc", {"a"}},           // Ctrl+Z ends the file
+        {"a\n\x1A" "b", {"a"}},
+        {"\x1A", {}},
+        {"\xCA\xB5\n", {"\xCA\xB5"}},      // Thai bytes pass unchanged
+    };
+    TempDir dir;
+    for (const auto& c : cases)
+        EXPECT_EQ(readAll(dir.write("f.txt", c.bytes)), c.lines) << "bytes=" << testing::PrintToString(c.bytes);
+}
+
+TEST(LineReader, ReadsLinesLongerThanItsBufferAndCrLfAcrossBufferEdges)
+{
+    TempDir dir;
+    const std::string longLine(200000, 'x');
+    const std::string crAtEdge = std::string(65535, 'y') + "\r\nz";
+    EXPECT_EQ(readAll(dir.write("long.txt", longLine + "\r\nend")), (Lines{longLine, "end"}));
+    EXPECT_EQ(readAll(dir.write("edge.txt", crAtEdge)), (Lines{std::string(65535, 'y'), "z"}));
+}
+
+TEST(LineReader, OpeningFailuresNameTheCause)
+{
+    TempDir dir;
+    try {
+        LineReader reader(dir.file("missing.txt"));
+        FAIL();
+    } catch (const EInOutError& error) {
+        EXPECT_STREQ(error.what(), "File not found");
+    }
+    EXPECT_THROW(LineReader reader(dir.file("")), EInOutError);
+    try {
+        LineReader reader(dir.file("nodir/x.txt"));
+        FAIL();
+    } catch (const EInOutError& error) {
+        EXPECT_STREQ(error.what(), "Path not found");
+    }
+}

@@ -1,0 +1,32 @@
+#include "common/text.h"
+
+#include <gtest/gtest.h>
+
+using namespace kestrova;
+
+TEST(PadLeft, PadsOnlyShortTexts)
+{
+    EXPECT_EQ(PadLeft("", '0', 3), "000");
+    EXPECT_EQ(PadLeft("82", '0', 3), "082");
+    EXPECT_EQ(PadLeft("123", '0', 3), "123");
+    EXPECT_EQ(PadLeft("12345", '0', 3), "12345");
+    EXPECT_EQ(PadLeft("-2", '0', 11), "000000000-2");
+}
+
+TEST(SplitByComma, SplitsAtEveryCommaWithoutQuotingOrTrimming)
+{
+    using List = std::vector<std::string>;
+    EXPECT_EQ(SplitByComma(""), List{""});
+    EXPECT_EQ(SplitByComma("abc"), List{"abc"});
+    EXPECT_EQ(SplitByComma("a,b"), (List{"a", "b"}));
+    EXPECT_EQ(SplitByComma("a,"), (List{"a", ""}));
+    EXPECT_EQ(SplitByComma(",,"), (List{"", "", ""}));
+    EXPECT_EQ(SplitByComma(" x ,\"y,z\""), (List{" x ", "\"y", "z\""}));
+}
+
+TEST(SameTextIgnoringCase, FoldsOnlyAsciiLetters)
+{
+    EXPECT_TRUE(sameTextIgnoringCase("TemplateFile", "TEMPLATEFILE"));
+    EXPECT_FALSE(sameTextIgnoringCase("ab", "abc"));
+    EXPECT_EQ(asciiUpper("th\xCA"), "TH\xCA");
+}
