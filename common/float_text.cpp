@@ -1,8 +1,7 @@
 #include "numbers.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 namespace kestrova {
 
@@ -20,15 +19,17 @@ struct DecimalDigits {
 
 DecimalDigits roundedDigits(long double magnitude)
 {
+    // to_chars ignores the locale, unlike printf, whose decimal point follows LC_NUMERIC.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
     // buffer: d.ddddddddddddddddde[+-]xx
     std::string digits;
     const char* p = buffer;
     for (; *p != 'e'; ++p)
         if (*p != '.')
             digits += *p;
-    int exponent = std::atoi(p + 1);
+    int exponent = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), written.ptr, exponent);
 
     const bool roundUp = digits[significantDigits] >= '5';
     digits.resize(significantDigits);

@@ -21,7 +21,8 @@ void SlideRecord::set(Field field, std::string_view text)
 {
     const FieldInfo& info = fieldInfo(field);
     const std::size_t length = std::min<std::size_t>(text.size(), info.width);
-    std::memcpy(chars_.data() + info.offset, text.data(), length);
+    if (length > 0) // an empty view may carry a null pointer, which memcpy must not see
+        std::memcpy(chars_.data() + info.offset, text.data(), length);
     lengths_[static_cast<std::size_t>(field)] = static_cast<std::uint8_t>(length);
 }
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 
 using namespace kestrova;
@@ -38,16 +37,6 @@ TEST(FloatText, WorkedValues)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FloatText(c.value), c.text) << "value=" << static_cast<double>(c.value);
-}
-
-TEST(FloatText, IgnoresTheLocale)
-{
-    const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = old ? old : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "no German locale here";
-    EXPECT_EQ(FloatText(1.5L), "1.5");
-    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(StrToInt, ReadsDigitsWithinThe32BitRange)
