@@ -4,7 +4,10 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: setup configure build run test test-sanitize bench-smoke clean
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 15
+
+.PHONY: setup configure build run test test-sanitize bench-smoke fuzz-smoke clean
 
 setup:
 	@tools/setup.sh
@@ -34,5 +37,17 @@ bench-smoke: build
 	    "$$bench" --benchmark_min_time=0.01 || exit 1; \
 	done
 
+# Builds the fuzz targets with clang and runs each briefly from an empty corpus.
+fuzz-smoke: setup
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROVA_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+	@for fuzzer in $(FUZZ_BUILD)/bin/fuzz_*; do \
+	    [ -x "$$fuzzer" ] || continue; \
+	    echo "== $$fuzzer"; \
+	    "$$fuzzer" -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 > $(FUZZ_BUILD)/last-fuzz.log 2>&1 \
+	        || { tail -n 40 $(FUZZ_BUILD)/last-fuzz.log; exit 1; }; \
+	    tail -n 1 $(FUZZ_BUILD)/last-fuzz.log; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
