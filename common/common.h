@@ -4,6 +4,7 @@
 #include "cp874.h"
 #include "errors.h"
 #include "files.h"
+#include "fround.h"
 #include "ini_file.h"
 #include "line_reader.h"
 #include "numbers.h"
