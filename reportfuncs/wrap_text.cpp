@@ -76,8 +76,9 @@ private:
             while (pos_ <= length_ && (at(pos_) == breakChar || crLfAt(pos_)))
                 pos_ += at(pos_) == breakChar ? 1 : 2;
         }
-        // No break of our own after an existing one, nor when only the last character is left.
-        if (!existingBreak_ && pos_ < length_)
+        // No break of our own after an existing one or right before one (that would leave an empty line),
+        // nor when only the last character is left.
+        if (!existingBreak_ && !crLfAt(breakPos_ + 1) && pos_ < length_)
             output_ += lineBreak;
         lineStart_ = ++breakPos_;
         existingBreak_ = false;

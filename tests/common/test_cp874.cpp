@@ -26,10 +26,12 @@ TEST(Cp874, RefusesCharactersTheCodePageCannotHold)
 {
     EXPECT_THROW(utf8ToCp874("日本"), ECodePageError);
     EXPECT_THROW(utf8ToCp874("\xFF"), ECodePageError);
-    try {
-        utf8ToCp874("abcé");
-        FAIL();
-    } catch (const ECodePageError& error) {
-        EXPECT_NE(std::string(error.what()).find("U+00E9"), std::string::npos) << error.what();
+    for (const auto& [text, named] : {std::pair{"abcé", "\"é\" (U+00E9)"}, std::pair{"ok😀", "\"😀\" (U+1F600)"}}) {
+        try {
+            utf8ToCp874(text);
+            ADD_FAILURE() << text;
+        } catch (const ECodePageError& error) {
+            EXPECT_NE(std::string(error.what()).find(named), std::string::npos) << error.what();
+        }
     }
 }

@@ -48,8 +48,9 @@ TEST(WrapText, ExistingLineBreaks)
         {"first\r\nsecond,third", 6, "first\r\nsecond,\r\nthird"},
         {"ab\r\ncd", 40, "ab\r\ncd"},
         {"ab\rcd,ef", 40, "ab\rcd,ef"}, // a CR alone is no break
-        // A CR LF right after a breaking comma is passed over and starts the next piece, after the new break.
-        {"ab,\r\ncd", 2, "ab,\r\n\r\ncd"},
+        // A CR LF right after a breaking comma starts the next piece; no break is added before it.
+        {"ab,\r\ncd", 2, "ab,\r\ncd"},
+        {"ab,,\r\ncd", 2, "ab,\r\n,\r\ncd"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WrapText(c.line, c.maxCol), c.result) << "line=" << c.line << " maxCol=" << c.maxCol;
