@@ -11,6 +11,19 @@ std::span<const Command> commands()
                 "Generates a run of slide IDs as the Generate button does and writes the text list\n"
                 "(ID, check digits, CR LF per record) to FILE or to standard output.",
                 runIds},
+        Command{"import", "import FILE [--text OUT.TXT] [--xlsx OUT.XLSX]",
+                "Reads FILE as the Open button does (a CSV specimen file when its name ends in \".csv\",\n"
+                "otherwise a plain ID file) and writes the text list to OUT.TXT and the workbook to\n"
+                "OUT.XLSX; with neither named, the text list goes to standard output. When the import\n"
+                "fails, its error is printed, the list as far as it was read is still written, and the\n"
+                "exit status is 1.",
+                runImport},
+        Command{"qr", "qr TEXT [--margin N] [--size N] [--level N] -o FILE.png",
+                "Writes the QR code picture that GetQRCodeImageEx puts into a layout as a PNG file: TEXT\n"
+                "in code page 874, a quiet zone of N modules (default 4), N pixels per module (default 3)\n"
+                "and error correction level N (0 to 3 for L, M, Q, H, above 3 H; default 3; only the\n"
+                "low 8 bits count).",
+                runQr},
     };
     return table;
 }

@@ -20,5 +20,7 @@ struct Command {
 std::span<const Command> commands();
 
 int runIds(const std::vector<std::string>& words);
+int runImport(const std::vector<std::string>& words);
+int runQr(const std::vector<std::string>& words);
 
 } // namespace kestrova::batch

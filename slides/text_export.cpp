@@ -6,41 +6,57 @@
 
 #include <cerrno>
 #include <memory>
-#include <vector>
 
 namespace kestrova {
 
 namespace {
-constexpr std::size_t progressStep = 16384;
+
+constexpr std::size_t blockSize = 1 << 20;
+
+// The cause of a failed stream operation; a stream error without an errno is still an input/output error.
+EInOutError streamError(const std::string& name)
+{
+    return EInOutError::fromErrno(errno != 0 ? errno : EIO, name);
+}
+
 } // namespace
 
-void WriteTextList(QData& table, std::FILE* out, const std::string& nameForErrors, const ExportProgress& progress)
+void WriteTextList(QData& table, std::FILE* out, const std::string& nameForErrors, const ProgressCallback& progress)
 {
     // Lines are gathered in a large buffer and written in blocks: a million records take one pass.
     std::string block;
-    block.reserve(1 << 20);
+    block.reserve(blockSize);
     const auto flush = [&] {
+        errno = 0;
         if (!block.empty() && std::fwrite(block.data(), 1, block.size(), out) != block.size())
-            throw EInOutError::fromErrno(errno ? errno : EIO, nameForErrors);
+            throw streamError(nameForErrors);
         block.clear();
     };
-    std::size_t done = 0;
+    // The walk reads the records in place and moves the cursor once at the end, so that a grid watching the
+    // table is not repositioned for every record.
+    table.first();
     const std::size_t total = table.recordCount();
-    for (table.first(); !table.eof(); table.next()) {
-        block += table.field(Field::ID);
-        block += table.field(Field::CRC);
+    for (std::size_t row = 0; row < total; ++row) {
+        const SlideRecord& record = table.record(row);
+        block += record.get(Field::ID);
+        block += record.get(Field::CRC);
         block += "\r\n";
-        if (block.size() > (1 << 20) - 64)
+        if (block.size() > blockSize - 64)
             flush();
-        if (progress && ++done % progressStep == 0)
-            progress(done, total);
+        if (progress && (row + 1) % progressStep == 0)
+            progress(row + 1, total);
+    }
+    if (total > 0) {
+        table.moveTo(total - 1);
+        table.next(); // past the last record: the end-of-table flag, the cursor staying on the last record
     }
     flush();
+    errno = 0;
     if (std::fflush(out) != 0)
-        throw EInOutError::fromErrno(errno ? errno : EIO, nameForErrors);
+        throw streamError(nameForErrors);
 }
 
-void ExportTextList(QData& table, const std::string& fileName, const ExportProgress& progress)
+void ExportTextList(QData& table, const std::string& fileName, const ProgressCallback& progress)
 {
     struct Closer {
         void operator()(std::FILE* f) const { std::fclose(f); }
@@ -52,8 +68,9 @@ void ExportTextList(QData& table, const std::string& fileName, const ExportProgr
     if (!file)
         throw EInOutError::fromErrno(errno, fileName);
     WriteTextList(table, file.get(), fileName, progress);
+    errno = 0;
     if (std::fclose(file.release()) != 0)
-        throw EInOutError::fromErrno(errno ? errno : EIO, fileName);
+        throw streamError(fileName);
 }
 
 } // namespace kestrova

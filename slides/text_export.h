@@ -1,23 +1,21 @@
 #pragma once
 
+#include "progress.h"
+
 #include <cstdio>
-#include <functional>
 #include <string>
 
 namespace kestrova {
 
 class QData;
 
-// Called now and then with the records written so far and the total, for a progress bar.
-using ExportProgress = std::function<void(std::size_t done, std::size_t total)>;
-
 // Writes the text list: per record its ID and check digits, then CR LF, in table order from the first record.
 // The file is created or emptied before the table is touched; opening and writing failures raise EInOutError.
 // Moving to the first record settles a pending record; afterwards the cursor is on the last record.
-void ExportTextList(QData& table, const std::string& fileName, const ExportProgress& progress = {});
+void ExportTextList(QData& table, const std::string& fileName, const ProgressCallback& progress = {});
 
 // The same list written to an open stream (standard output for the command-line tool).
 void WriteTextList(QData& table, std::FILE* out, const std::string& nameForErrors,
-                   const ExportProgress& progress = {});
+                   const ProgressCallback& progress = {});
 
 } // namespace kestrova
