@@ -1,0 +1,98 @@
+#pragma once
+
+#include "common/ini_file.h"
+#include "glyphs.h"
+#include "slides/qdata.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+
+namespace kestrova {
+
+class BitButton;
+class FormServices;
+class LogoImage;
+class MarqueeStatus;
+class NumericEdit;
+class SlideGrid;
+class UrlLabel;
+
+// The main window. Controls carry the names the rest of the program knows them by; each handler is named after
+// its control and event and does the work itself.
+class TForm1 : public QWidget {
+public:
+    // `executableDirectory` ends with the path separator; config.ini and the label templates live there.
+    TForm1(FormServices& services, std::string executableDirectory, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The slide list; the grid shows it.
+    kestrova::QData QData;
+
+    std::optional<IniFile> ConfigIni;
+    std::string TemplateFileName;
+    std::string BarcodeTemplateFileName;
+
+    QLineEdit* txtBarcode;
+    QLineEdit* txtStartID;
+    NumericEdit* txtIncValue;
+    NumericEdit* txtNumID;
+    BitButton* RzBitBtn5;
+    BitButton* btnPrint;
+    BitButton* RzBitBtn2;
+    QLineEdit* RzEdit1;
+    QLabel* RzPanel1;
+    BitButton* btnModifyFormA;
+    SlideGrid* cxGrid1;
+    BitButton* btnExcel;
+    BitButton* btnClearAll;
+    BitButton* RzBitBtn6;
+    LogoImage* cxImage1;
+    BitButton* btnTextFile;
+    BitButton* btnPrintBarcode;
+    BitButton* btnModifyFormB;
+    UrlLabel* RzURLLabel1;
+    MarqueeStatus* RzMarqueeStatus1;
+
+    void FormCreate();
+    void FormKeyDown(const QKeyEvent& key);
+    void txtStartIDKeyDown(const QKeyEvent& key);
+    void txtIncValueKeyDown(const QKeyEvent& key);
+    void txtNumIDKeyDown(const QKeyEvent& key);
+    // The character filters; true when the typed text is discarded.
+    bool txtStartIDKeyPress(const QString& typed);
+    bool txtBarcodeKeyPress(const QString& typed);
+    void txtBarcodeKeyDown(const QKeyEvent& key);
+    void RzBitBtn5Click();
+    void btnClearAllClick();
+    void RzBitBtn6Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createControls();
+    void createLabels();
+    void setTabOrder();
+    void connectHandlers();
+    BitButton* createButton(const char* name, const QString& caption, Glyph glyph, const QRect& geometry);
+    // Runs a handler; an error it raises stops it and is shown by the default error handler. Errors are caught
+    // here, before they could unwind through toolkit code that is built without exception support.
+    void dispatch(const std::function<void()>& handler);
+    void connectClick(BitButton* button, void (TForm1::*handler)());
+    void moveFocusOnEnter(const QKeyEvent& key);
+    bool previewKey(QObject* watched, const QKeyEvent& key);
+    void filterInputMethod(QObject* watched, QEvent* event);
+
+    FormServices& services_;
+    std::string executableDirectory_;
+};
+
+} // namespace kestrova

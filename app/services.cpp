@@ -1,0 +1,57 @@
+#include "services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace kestrova {
+
+namespace {
+
+std::optional<QString> runFileDialog(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void QtFormServices::showError(const QString& message)
+{
+    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Kestrova"), message);
+}
+
+bool QtFormServices::confirm(const QString& question)
+{
+    return QMessageBox::question(QApplication::activeWindow(), QStringLiteral("Confirm"), question,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<QString> QtFormServices::getOpenFileName()
+{
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The name typed need not exist: opening it then reports the missing file.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return runFileDialog(dialog);
+}
+
+std::optional<QString> QtFormServices::getSaveFileName(const QString& filter, const QString& defaultExtension)
+{
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(defaultExtension);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return runFileDialog(dialog);
+}
+
+void QtFormServices::openWithDesktop(const QString& pathOrUrl)
+{
+    QDesktopServices::openUrl(QUrl::fromUserInput(pathOrUrl));
+}
+
+} // namespace kestrova

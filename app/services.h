@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace kestrova {
+
+// Everything of the main window that would block on the operator or reach outside the program: message boxes,
+// file dialogs and the desktop's "open" action. The program uses QtFormServices; tests use a double, so that
+// nothing modal ever blocks them.
+class FormServices {
+public:
+    virtual ~FormServices() = default;
+
+    // The application's default error handler shows an error's text with this.
+    virtual void showError(const QString& message) = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool confirm(const QString& question) = 0;
+    // The chosen file, or nothing when the operator cancels. No filter: every file is listed.
+    virtual std::optional<QString> getOpenFileName() = 0;
+    // The chosen file, or nothing when the operator cancels. `filter` is in Qt's form ("Text File (*.TXT)");
+    // a name typed without an extension gets `defaultExtension`; an existing file is replaced without a question.
+    virtual std::optional<QString> getSaveFileName(const QString& filter, const QString& defaultExtension) = 0;
+    // Opens a file or a web address with the program the desktop associates with it; does not wait.
+    virtual void openWithDesktop(const QString& pathOrUrl) = 0;
+};
+
+// Real dialogs, parented to the active window.
+class QtFormServices final : public FormServices {
+public:
+    void showError(const QString& message) override;
+    bool confirm(const QString& question) override;
+    std::optional<QString> getOpenFileName() override;
+    std::optional<QString> getSaveFileName(const QString& filter, const QString& defaultExtension) override;
+    void openWithDesktop(const QString& pathOrUrl) override;
+};
+
+} // namespace kestrova
