@@ -24,6 +24,27 @@ std::span<const Command> commands()
                 "and error correction level N (0 to 3 for L, M, Q, H, above 3 H; default 3; only the\n"
                 "low 8 bits count).",
                 runQr},
+        Command{"functions", "functions",
+                "Lists every function layout scripts can call, one per line: name, TAB, category, TAB,\n"
+                "signature text.",
+                runFunctions},
+        Command{"eval", "eval EXPRESSION",
+                "Evaluates a script expression (UTF-8) with every registered function and prints its\n"
+                "value: a string as its text, an Integer in decimal, a double in the shortest form that\n"
+                "reads back as the same double, a Boolean as True or False.",
+                runEval},
+        Command{"print",
+                "print --template FILE (--ids FILE | --csv FILE | --start S --inc N --count N)\n"
+                "        --device PDFFile|GraphicFile|TextFile|ReportTextFile|ArchiveFile|Printer [-o OUT]\n"
+                "        [--printer NAME] [--copies N] [--resolution DPI]",
+                "Loads the list as the window does (an ID file, a CSV specimen file or a run of IDs),\n"
+                "loads the layout template FILE and prints every page to the device: a PDF, one image\n"
+                "per page (OUT, OUT-2, ... as BMP, PNG, JPEG or TIFF by OUT's extension, at DPI dots\n"
+                "per inch, default 300), the text of the pages (code page 874, CR LF), a page archive,\n"
+                "or the printer NAME (default: the layout's printer); the printer with -o OUT prints\n"
+                "through the printer driver to the PDF file OUT. Long jobs show their progress on\n"
+                "standard error.",
+                runPrint},
     };
     return table;
 }

@@ -22,5 +22,8 @@ std::span<const Command> commands();
 int runIds(const std::vector<std::string>& words);
 int runImport(const std::vector<std::string>& words);
 int runQr(const std::vector<std::string>& words);
+int runFunctions(const std::vector<std::string>& words);
+int runEval(const std::vector<std::string>& words);
+int runPrint(const std::vector<std::string>& words);
 
 } // namespace kestrova::batch

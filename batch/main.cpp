@@ -1,6 +1,8 @@
 #include "arguments.h"
 #include "commands.h"
 
+#include "reportfuncs/registration.h"
+
 #include <algorithm>
 #include <string_view>
 #include <exception>
@@ -44,6 +46,8 @@ const Command* findCommand(const std::string& name)
 
 int main(int argc, char** argv)
 {
+    // The report functions are registered for the whole run, as in the desktop program.
+    const kestrova::ReportFunctionRegistration reportFunctions;
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty() || words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
         printHelp(words.empty() ? std::cerr : std::cout);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "report/render/display_list.h"
+
+#include "report/model/enums.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <deque>
+#include <string_view>
+
+namespace kestrova::report::internal {
+
+// The fonts a layout uses with their metrics, made once and looked up by their settings, so that measuring
+// a text costs no font lookup per record.
+class FontCache {
+public:
+    // Measures in micrometres on the page.
+    struct Entry {
+        FontSpec spec;
+        QFont font;
+        QFontMetricsF metrics;
+        double scale = 1; // micrometres per unit of `metrics`
+
+        double advance(const QString& text) const { return metrics.horizontalAdvance(text) * scale; }
+        double ascent() const { return metrics.ascent() * scale; }
+        double height() const { return (metrics.ascent() + metrics.descent()) * scale; }
+        double lineSpacing() const { return metrics.lineSpacing() * scale; }
+    };
+    const Entry& get(const FontSpec& spec);
+
+private:
+    std::deque<Entry> entries_; // references stay valid as fonts are added
+};
+
+// Where and how a text element prints its text.
+struct TextBlock {
+    std::string_view source;
+    QRectF box; // micrometres on the page
+    Alignment alignment = Alignment::taLeftJustify;
+    bool wordWrap = false;
+    FontSpec font;
+    QColor color;
+};
+
+// Lays the text (code page 874) out in the block and adds one text item per line: a line break starts a new
+// line, and with word wrap long lines break between words (or inside a word longer than the box). Lines run
+// from the top of the box, aligned across it; a text that does not fit is cut at the box.
+void layOutText(std::string_view text, const TextBlock& block, FontCache& fonts, std::vector<DisplayItem>& items);
+
+} // namespace kestrova::report::internal

@@ -1,0 +1,119 @@
+#include "internal/text_layout.h"
+
+#include "page_painter.h"
+
+#include "common/cp874.h"
+
+#include <QTextLayout>
+
+namespace kestrova::report::internal {
+
+namespace {
+
+struct Line {
+    QString text;
+    double advance = 0;
+};
+
+std::vector<QString> paragraphsOf(const QString& text)
+{
+    std::vector<QString> paragraphs;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(u'\n', start);
+        QString paragraph = text.mid(start, end < 0 ? -1 : end - start);
+        if (paragraph.endsWith(u'\r'))
+            paragraph.chop(1);
+        paragraphs.push_back(std::move(paragraph));
+        if (end < 0)
+            return paragraphs;
+        start = end + 1;
+    }
+}
+
+void wrap(const QString& paragraph, double width, const FontCache::Entry& font, std::vector<Line>& lines)
+{
+    QTextLayout layout(paragraph, font.font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width / font.scale);
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        // The space a line broke at stays with it; it does not print.
+        QString text = paragraph.mid(line.textStart(), line.textLength());
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        lines.push_back({std::move(text), line.naturalTextWidth() * font.scale});
+    }
+}
+
+double alignedLeft(const QRectF& box, double advance, Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::taLeftJustify: break;
+    case Alignment::taRightJustify: return box.right() - advance;
+    case Alignment::taCenter: return box.left() + (box.width() - advance) / 2;
+    }
+    return box.left();
+}
+
+} // namespace
+
+const FontCache::Entry& FontCache::get(const FontSpec& spec)
+{
+    for (const Entry& entry : entries_)
+        if (entry.spec == spec)
+            return entry;
+    const QFont font = pageFont(spec);
+    return entries_.emplace_back(Entry{spec, font, QFontMetricsF(font), fontScale(spec)});
+}
+
+void layOutText(std::string_view text, const TextBlock& block, FontCache& fonts, std::vector<DisplayItem>& items)
+{
+    if (text.empty())
+        return;
+    const FontCache::Entry& font = fonts.get(block.font);
+    std::vector<Line> lines;
+    for (QString& paragraph : paragraphsOf(QString::fromStdString(cp874ToUtf8(text)))) {
+        if (block.wordWrap)
+            wrap(paragraph, block.box.width(), font, lines);
+        else
+            lines.push_back({paragraph, font.advance(paragraph)});
+    }
+
+    const double ascent = font.ascent();
+    const double height = font.height();
+    const double spacing = font.lineSpacing();
+    // The usual one-line text keeps its bytes as they are, without a round trip through Unicode.
+    const bool singleLine =
+        lines.size() == 1 && text.find_first_of("\r\n") == std::string_view::npos && !block.wordWrap;
+    const auto firstItem = items.size();
+    bool overflows = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double top = block.box.top() + static_cast<double>(i) * spacing;
+        if (i > 0 && top >= block.box.bottom())
+            break;
+        const Line& line = lines[i];
+        overflows = overflows || line.advance > block.box.width() || top + height > block.box.bottom();
+        if (line.text.isEmpty())
+            continue;
+        const double left = alignedLeft(block.box, line.advance, block.alignment);
+        TextItem item;
+        item.source = std::string(block.source);
+        item.text = singleLine ? std::string(text) : utf8ToCp874(line.text.toStdString());
+        item.origin = {left, top + ascent};
+        item.box = {left, top, line.advance, height};
+        item.font = block.font;
+        item.color = block.color;
+        items.emplace_back(std::move(item));
+    }
+    if (overflows)
+        for (auto i = firstItem; i < items.size(); ++i)
+            std::get<TextItem>(items[i]).clip = block.box;
+}
+
+} // namespace kestrova::report::internal

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "value.h"
+
+#include <string>
+#include <string_view>
+
+namespace kestrova::script::internal {
+
+// FormatFloat: "0" and "#" digit placeholders, one ".", "," anywhere before it for thousands separators,
+// literal text around the number (in quotes or as is), and up to three sections separated by ";" for
+// positive, negative and zero values.
+std::string formatFloat(std::string_view pattern, double value);
+
+// Format: "%" ["-"] [width] ["." precision] type, with the types d (Integer), f and n (number with
+// precision decimals, 2 by default; n with thousands separators), s (string), x (Integer in hexadecimal) and
+// "%%". A specifier that does not fit its argument, or a missing argument, raises EConvertError
+// "Format '%s' invalid or incompatible with argument".
+std::string formatText(std::string_view format, const ValueArray& arguments);
+
+} // namespace kestrova::script::internal
