@@ -37,14 +37,18 @@ bench-smoke: build
 	    "$$bench" --benchmark_min_time=0.01 || exit 1; \
 	done
 
-# Builds the fuzz targets with clang and runs each briefly from an empty corpus.
+# Builds the fuzz targets with clang and runs each briefly, from the seeds in fuzz/corpus/NAME when there are any;
+# what the fuzzer finds goes to a scratch corpus in the build folder, never into the source tree.
 fuzz-smoke: setup
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROVA_BENCH=OFF
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROVA_BENCH=OFF \
+	    -DKESTROVA_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
 	@for fuzzer in $(FUZZ_BUILD)/bin/fuzz_*; do \
 	    [ -x "$$fuzzer" ] || continue; \
 	    echo "== $$fuzzer"; \
-	    "$$fuzzer" -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 > $(FUZZ_BUILD)/last-fuzz.log 2>&1 \
+	    name=$$(basename "$$fuzzer"); scratch=$(FUZZ_BUILD)/corpus/$$name; mkdir -p "$$scratch"; \
+	    "$$fuzzer" -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 "$$scratch" \
+	        $$( [ -d fuzz/corpus/$$name ] && echo fuzz/corpus/$$name ) > $(FUZZ_BUILD)/last-fuzz.log 2>&1 \
 	        || { tail -n 40 $(FUZZ_BUILD)/last-fuzz.log; exit 1; }; \
 	    tail -n 1 $(FUZZ_BUILD)/last-fuzz.log; \
 	done

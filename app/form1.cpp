@@ -165,8 +165,7 @@ void TForm1::createControls()
     btnModifyFormB->hide();
 
     // A button whose command is not built yet stays disabled rather than pretend to work.
-    for (BitButton* button :
-         {btnPrint, RzBitBtn2, btnModifyFormA, btnExcel, btnTextFile, btnPrintBarcode, btnModifyFormB})
+    for (BitButton* button : {btnPrint, btnModifyFormA, btnPrintBarcode, btnModifyFormB})
         button->setEnabled(false);
 }
 
@@ -201,6 +200,9 @@ void TForm1::connectHandlers()
     connectClick(RzBitBtn5, &TForm1::RzBitBtn5Click);
     connectClick(btnClearAll, &TForm1::btnClearAllClick);
     connectClick(RzBitBtn6, &TForm1::RzBitBtn6Click);
+    connectClick(RzBitBtn2, &TForm1::RzBitBtn2Click);
+    connectClick(btnTextFile, &TForm1::btnTextFileClick);
+    connectClick(btnExcel, &TForm1::btnExcelClick);
 }
 
 void TForm1::connectClick(BitButton* button, void (TForm1::*handler)())

@@ -2,6 +2,7 @@
 
 #include "common/ini_file.h"
 #include "glyphs.h"
+#include "slides/progress.h"
 #include "slides/qdata.h"
 
 #include <QWidget>
@@ -72,6 +73,9 @@ public:
     void RzBitBtn5Click();
     void btnClearAllClick();
     void RzBitBtn6Click();
+    void RzBitBtn2Click();
+    void btnTextFileClick();
+    void btnExcelClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +93,12 @@ private:
     void connectClick(BitButton* button, void (TForm1::*handler)());
     void moveFocusOnEnter(const QKeyEvent& key);
     bool previewKey(QObject* watched, const QKeyEvent& key);
+    // The save dialog of an export; once a file is chosen, a cell being edited in the grid is stored first.
+    std::optional<QString> chooseExportFile(const QString& filter, const QString& defaultExtension);
+    // Imports or exports the list through `fileName`, with a progress display described by `label` ("%1" being
+    // the file's name) that goes when the work ends.
+    using ListFileWork = void (*)(kestrova::QData&, const std::string&, const ProgressCallback&);
+    void runListFileWork(ListFileWork work, const QString& label, const QString& fileName);
     void filterInputMethod(QObject* watched, QEvent* event);
 
     FormServices& services_;

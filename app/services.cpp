@@ -1,5 +1,7 @@
 #include "services.h"
 
+#include "progress_dialog.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -52,6 +54,11 @@ std::optional<QString> QtFormServices::getSaveFileName(const QString& filter, co
 void QtFormServices::openWithDesktop(const QString& pathOrUrl)
 {
     QDesktopServices::openUrl(QUrl::fromUserInput(pathOrUrl));
+}
+
+std::unique_ptr<ProgressScope> QtFormServices::beginProgress(QWidget& window, const QString& label)
+{
+    return std::make_unique<ProgressDialogScope>(window, label);
 }
 
 } // namespace kestrova

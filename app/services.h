@@ -1,14 +1,33 @@
 #pragma once
 
+#include "slides/progress.h"
+
 #include <QString>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+
+class QWidget;
 
 namespace kestrova {
 
+// Shows how far one long piece of work on the user-interface thread has come; the display goes with the object.
+class ProgressScope {
+public:
+    virtual ~ProgressScope() = default;
+    // `done` of `total`, in whatever unit the work counts.
+    virtual void report(std::uint64_t done, std::uint64_t total) = 0;
+
+    ProgressCallback callback()
+    {
+        return [this](std::uint64_t done, std::uint64_t total) { report(done, total); };
+    }
+};
+
 // Everything of the main window that would block on the operator or reach outside the program: message boxes,
-// file dialogs and the desktop's "open" action. The program uses QtFormServices; tests use a double, so that
-// nothing modal ever blocks them.
+// file dialogs, progress displays and the desktop's "open" action. The program uses QtFormServices; tests use a
+// double, so that nothing modal ever blocks them.
 class FormServices {
 public:
     virtual ~FormServices() = default;
@@ -24,6 +43,8 @@ public:
     virtual std::optional<QString> getSaveFileName(const QString& filter, const QString& defaultExtension) = 0;
     // Opens a file or a web address with the program the desktop associates with it; does not wait.
     virtual void openWithDesktop(const QString& pathOrUrl) = 0;
+    // A progress display for work about to run in `window`, described by `label`.
+    virtual std::unique_ptr<ProgressScope> beginProgress(QWidget& window, const QString& label) = 0;
 };
 
 // Real dialogs, parented to the active window.
@@ -34,6 +55,7 @@ public:
     std::optional<QString> getOpenFileName() override;
     std::optional<QString> getSaveFileName(const QString& filter, const QString& defaultExtension) override;
     void openWithDesktop(const QString& pathOrUrl) override;
+    std::unique_ptr<ProgressScope> beginProgress(QWidget& window, const QString& label) override;
 };
 
 } // namespace kestrova

@@ -65,6 +65,16 @@ void SlideGrid::focusColumn(int column)
         setCurrentIndex(currentIndex().siblingAtColumn(column));
 }
 
+void SlideGrid::commitEdit()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 bool SlideGrid::contains(const QWidget* widget) const
 {
     return widget && (widget == this || isAncestorOf(widget));

@@ -18,6 +18,8 @@ public:
 
     // Gives the grid the focus with `column` as its focused column.
     void focusColumn(int column);
+    // Stores the text of a cell being edited in its record and closes the editor, as leaving the cell would.
+    void commitEdit();
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;

@@ -53,7 +53,9 @@ int SlideTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant SlideTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    // A long import repaints while it runs (its progress display), before the view hears of the new row count.
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole) ||
+        static_cast<std::size_t>(index.row()) >= table_.recordCount())
         return {};
     const Field field = columns[static_cast<std::size_t>(index.column())].field;
     return toQString(table_.record(static_cast<std::size_t>(index.row())).get(field));

@@ -51,8 +51,12 @@ constexpr std::array types = {
 // clang-format on
 
 // typeInfo looks a type up by its position.
-static_assert(std::ranges::all_of(std::views::iota(std::size_t{0}, types.size()),
-                                  [](std::size_t i) { return types[i].type == static_cast<BarcodeType>(i); }));
+static_assert([] {
+    for (std::size_t i = 0; i < types.size(); ++i)
+        if (types[i].type != static_cast<BarcodeType>(i))
+            return false;
+    return true;
+}());
 
 constexpr std::array<BarcodeType, types.size()> typeList()
 {

@@ -3,7 +3,6 @@
 #include "common/text.h"
 #include "report/model/report_definition.h"
 
-#include <ranges>
 #include <stdexcept>
 
 namespace kestrova::report {
@@ -143,8 +142,8 @@ void MacroCommand::redo(TppReport& report)
 
 void MacroCommand::undo(TppReport& report)
 {
-    for (auto& command : std::views::reverse(commands_))
-        command->undo(report);
+    for (auto command = commands_.rbegin(); command != commands_.rend(); ++command)
+        (*command)->undo(report);
 }
 
 } // namespace kestrova::report

@@ -62,8 +62,8 @@ public:
     }
     Value eval(Frame& frame) const override
     {
-        const auto [object, property] = lookup_.find(pos, object_->eval(frame));
-        return atPosition(pos, [&] { return object->getProperty(property.id); });
+        const auto found = lookup_.find(pos, object_->eval(frame));
+        return atPosition(pos, [&] { return found.first->getProperty(found.second.id); });
     }
 
 private:
@@ -104,8 +104,8 @@ private:
         const auto [object, property] = lookup_.find(pos, object_->eval(frame));
         if (property.readOnly)
             runtimeError(pos, "Cannot assign to a read-only property: '" + lookup_.name() + "'");
-        const Value value = value_->eval(frame);
-        atPosition(pos, [&] { object->setProperty(property.id, convert(value, property.type)); });
+        const Value value = convert(value_->eval(frame), property.type);
+        atPosition(pos, [&, target = object, id = property.id] { target->setProperty(id, value); });
         return Flow::Normal;
     }
 

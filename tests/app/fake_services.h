@@ -4,7 +4,18 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
+
+// What a progress display was told: its label, each report as (done, total), and whether it has gone.
+struct ProgressLog {
+    QString label;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> reports;
+    bool ended = false;
+};
 
 // Stands in for every dialog: records what would have been shown and answers from prepared replies.
 class FakeServices final : public kestrova::FormServices {
@@ -13,6 +24,14 @@ public:
     QStringList questions;
     QStringList opened;
     std::deque<bool> answers; // replies to confirm(); an empty queue answers No
+    // Replies to the file dialogs, one per dialog; an empty queue cancels.
+    std::deque<QString> chosenFiles;
+    // Each save dialog shown, as its filter and default extension.
+    std::vector<std::pair<QString, QString>> saveDialogs;
+    int openDialogs = 0;
+    std::vector<ProgressLog> progress;
+    // Runs at each progress report, as a real display lets the window repaint then.
+    std::function<void()> duringProgress;
 
     void reset() { *this = FakeServices(); }
 
@@ -26,9 +45,48 @@ public:
         answers.pop_front();
         return answer;
     }
-    std::optional<QString> getOpenFileName() override { return std::nullopt; }
-    std::optional<QString> getSaveFileName(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> getOpenFileName() override
+    {
+        ++openDialogs;
+        return nextChosenFile();
+    }
+    std::optional<QString> getSaveFileName(const QString& filter, const QString& defaultExtension) override
+    {
+        saveDialogs.emplace_back(filter, defaultExtension);
+        return nextChosenFile();
+    }
     void openWithDesktop(const QString& pathOrUrl) override { opened << pathOrUrl; }
+    std::unique_ptr<kestrova::ProgressScope> beginProgress(QWidget&, const QString& label) override
+    {
+        progress.push_back({label, {}, false});
+        return std::make_unique<Progress>(*this, progress.size() - 1);
+    }
+
+private:
+    class Progress final : public kestrova::ProgressScope {
+    public:
+        Progress(FakeServices& owner, std::size_t index) : owner_(owner), index_(index) {}
+        ~Progress() override { owner_.progress[index_].ended = true; }
+        void report(std::uint64_t done, std::uint64_t total) override
+        {
+            owner_.progress[index_].reports.emplace_back(done, total);
+            if (owner_.duringProgress)
+                owner_.duringProgress();
+        }
+
+    private:
+        FakeServices& owner_;
+        std::size_t index_;
+    };
+
+    std::optional<QString> nextChosenFile()
+    {
+        if (chosenFiles.empty())
+            return std::nullopt;
+        QString file = chosenFiles.front();
+        chosenFiles.pop_front();
+        return file;
+    }
 };
 
 // The one set of doubles the test application reports errors through.

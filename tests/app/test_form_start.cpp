@@ -137,21 +137,22 @@ TEST_F(FormTest, ModifyButtonsStartHiddenAndUnbuiltCommandsDisabled)
 {
     EXPECT_TRUE(form->btnModifyFormA->isHidden());
     EXPECT_TRUE(form->btnModifyFormB->isHidden());
-    for (const char* name : {"btnPrint", "RzBitBtn2", "btnExcel", "btnTextFile", "btnPrintBarcode"})
+    for (const char* name : {"btnPrint", "btnPrintBarcode"})
         EXPECT_FALSE(form->findChild<QWidget*>(name)->isEnabled()) << name;
-    for (const char* name : {"RzBitBtn5", "btnClearAll", "RzBitBtn6"})
+    for (const char* name : {"RzBitBtn5", "btnClearAll", "RzBitBtn6", "RzBitBtn2", "btnTextFile", "btnExcel"})
         EXPECT_TRUE(form->findChild<QWidget*>(name)->isEnabled()) << name;
 }
 
 TEST_F(FormTest, TabWalksTheControlsThatTakeTheFocusInOrder)
 {
     QStringList walk{focusedName()};
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 12; ++i) {
         press(Qt::Key_Tab);
         walk << focusedName();
     }
-    EXPECT_EQ(walk, QStringList({"txtBarcode", "txtStartID", "txtIncValue", "txtNumID", "RzBitBtn5", "RzEdit1",
-                                 "cxGrid1", "btnClearAll", "RzBitBtn6", "txtBarcode"}));
+    EXPECT_EQ(walk, QStringList({"txtBarcode", "txtStartID", "txtIncValue", "txtNumID", "RzBitBtn5", "RzBitBtn2",
+                                 "RzEdit1", "cxGrid1", "btnExcel", "btnClearAll", "RzBitBtn6", "btnTextFile",
+                                 "txtBarcode"}));
 }
 
 TEST_F(FormTest, LinkLabelOpensTheAddressWithTheDesktop)

@@ -96,7 +96,7 @@ TEST_F(GridTest, MovingPastTheLastRowAppendsNothing)
     EXPECT_EQ(focusedName(), "cxGrid1");
     press(Qt::Key_Tab); // past the last cell the focus goes on to the next control
     EXPECT_EQ(form->QData.recordCount(), 1u);
-    EXPECT_EQ(focusedName(), "btnClearAll");
+    EXPECT_EQ(focusedName(), "btnExcel");
 }
 
 TEST_F(GridTest, IdAndCheckDigitsTakeNoFocus)

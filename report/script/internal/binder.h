@@ -17,6 +17,8 @@ namespace kestrova::script::internal {
 template <class... Ts> struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// clang 14 does not deduce aggregate template arguments by itself.
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // Resolves the names of a syntax tree, checks and converts its types, and builds the executable tree.
 // Scopes, innermost first: the routine's parameters, result and locals; the module's globals and routines;
