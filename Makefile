@@ -47,7 +47,7 @@ fuzz-smoke: setup
 	    [ -x "$$fuzzer" ] || continue; \
 	    echo "== $$fuzzer"; \
 	    name=$$(basename "$$fuzzer"); scratch=$(FUZZ_BUILD)/corpus/$$name; mkdir -p "$$scratch"; \
-	    "$$fuzzer" -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 "$$scratch" \
+	    "$$fuzzer" -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -artifact_prefix=$(FUZZ_BUILD)/ "$$scratch" \
 	        $$( [ -d fuzz/corpus/$$name ] && echo fuzz/corpus/$$name ) > $(FUZZ_BUILD)/last-fuzz.log 2>&1 \
 	        || { tail -n 40 $(FUZZ_BUILD)/last-fuzz.log; exit 1; }; \
 	    tail -n 1 $(FUZZ_BUILD)/last-fuzz.log; \

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,8 @@ std::int32_t StrToInt(std::string_view text);
 // Decimal text as a double (blanks around it allowed, an optional sign, digits with one ".", an optional
 // exponent); anything else raises "'%s' is not a valid floating point value".
 double StrToFloat(std::string_view text);
+
+// The same reading without an error: nothing when the text is not decimal text.
+std::optional<double> decimalValue(std::string_view text);
 
 } // namespace kestrova

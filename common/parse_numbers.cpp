@@ -64,18 +64,25 @@ bool isDecimalText(std::string_view s)
 
 } // namespace
 
-double StrToFloat(std::string_view text)
+std::optional<double> decimalValue(std::string_view text)
 {
     std::string_view s = trimBlanks(text);
     if (!isDecimalText(s))
-        throw EConvertError::invalidFloat(text);
+        return std::nullopt;
     if (s.front() == '+')
         s.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (error != std::errc() || end != s.data() + s.size())
-        throw EConvertError::invalidFloat(text);
+        return std::nullopt;
     return value;
+}
+
+double StrToFloat(std::string_view text)
+{
+    if (const auto value = decimalValue(text))
+        return *value;
+    throw EConvertError::invalidFloat(text);
 }
 
 } // namespace kestrova

@@ -5,8 +5,11 @@
 #include "report/model/image_elements.h"
 #include "report/model/text_elements.h"
 
-// The script library formats dates exactly as the layout's scripts do; system variables must agree with them.
+// The script library formats dates and numbers exactly as the layout's scripts do; printed values must agree.
 #include "report/script/internal/date_time_format.h"
+#include "report/script/internal/text_format.h"
+
+#include "common/numbers.h"
 
 #include <algorithm>
 #include <string>
@@ -51,6 +54,17 @@ std::string fieldContent(const PreparedElement& prepared, const RenderContext& c
     if (!prepared.fields || !context.record)
         return {};
     return context.pipeline.fieldText(*context.record, *prepared.fields);
+}
+
+// A display format shapes a field whose text reads as a number, as FormatFloat does in scripts ("#,0.00");
+// any other text prints as it is stored.
+std::string formattedFieldText(const TppDBText& text, std::string field)
+{
+    const std::string& format = text.displayFormat();
+    if (format.empty())
+        return field;
+    const auto number = decimalValue(field);
+    return number ? script::internal::formatFloat(format, *number) : field;
 }
 
 } // namespace
@@ -101,6 +115,7 @@ std::string contentOf(const PreparedElement& prepared, const RenderContext& cont
         return systemVariableText(static_cast<const TppSystemVariable&>(element), context);
     case ElementKind::BarCode: return static_cast<const TppBarCode&>(element).data();
     case ElementKind::DBText:
+        return formattedFieldText(static_cast<const TppDBText&>(element), fieldContent(prepared, context));
     case ElementKind::DBMemo:
     case ElementKind::DBImage:
     case ElementKind::DBBarCode:

@@ -1,6 +1,9 @@
 #include "internal/page_stream.h"
 #include "page_archive.h"
 
+#include <QIODevice>
+#include <QtEndian>
+
 #include <type_traits>
 
 namespace kestrova::report::internal {
@@ -78,8 +81,23 @@ struct Reader {
                 throw EArchiveError();
             value = static_cast<T>(number);
         } else {
+            if constexpr (std::is_same_v<T, QPainterPath>)
+                refuseOversizedPath();
             stream >> value;
         }
+    }
+
+    // Qt's reader takes a path's element count at its word and appends that many elements, even past the end of
+    // the data: a damaged count must not make it build gigabytes of path.
+    void refuseOversizedPath() const
+    {
+        constexpr qint64 bytesPerElement = sizeof(qint32) + 2 * sizeof(double);
+        const QByteArray head = stream.device()->peek(sizeof(qint32));
+        if (head.size() != sizeof(qint32))
+            throw EArchiveError();
+        const qint32 count = qFromBigEndian<qint32>(head.constData());
+        if (count < 0 || count > stream.device()->bytesAvailable() / bytesPerElement)
+            throw EArchiveError();
     }
 };
 

@@ -234,6 +234,21 @@ TEST(ArchiveDevice, RefusesWhatIsNotAnArchive)
     EXPECT_EQ(messageOf(dir.write("later.raf", later)), "Invalid Archive Format") << "format version 2";
 }
 
+// A barcode path whose element count was damaged claims about a billion elements; reading it must fail at once
+// instead of building gigabytes of path.
+TEST(ArchiveDevice, RefusesADamagedPathWithoutExhaustingMemory)
+{
+    PageArchiveReader reader(KESTROVA_TEST_DATA "/damaged_path_count.raf");
+    ASSERT_GT(reader.pageCount(), 0);
+    try {
+        for (int page = 0; page < reader.pageCount(); ++page)
+            reader.page(page);
+        FAIL() << "the damaged page was read";
+    } catch (const EArchiveError& error) {
+        EXPECT_STREQ(error.what(), "Invalid Archive Format");
+    }
+}
+
 TEST(OutputDevices, AFailedJobLeavesNoFileAndKeepsTheOldOne)
 {
     const TempDir dir;

@@ -111,6 +111,30 @@ TEST(PageGenerator, PutsEachRecordInItsColumnAndRowAndCountsThePages)
     }
 }
 
+TEST(PageGenerator, DataTextsShapeNumbersByTheirDisplayFormat)
+{
+    TppReport report = labelSheet();
+    auto& amount = add<TppDBText>(report, BandKind::Detail, 0, 0, 30, 5, "Amount");
+    amount.setDataField("HN");
+    amount.setDisplayFormat("#,0.00");
+    const struct {
+        std::string_view hn;
+        std::string_view printed;
+    } cases[] = {
+        {"1234.5", "1,234.50"},
+        {"-3", "-3.00"},
+        {"HN0001", "HN0001"}, // not a number: printed as stored
+    };
+    for (const auto& c : cases) {
+        QData table = slides(1, c.hn);
+        TppDBPipeline pipeline(table);
+        PageGenerator pages(report, pipeline);
+        const auto texts = textsFrom(*pages.page(0), "Amount");
+        ASSERT_EQ(texts.size(), 1u) << c.hn;
+        EXPECT_EQ(texts[0]->text, c.printed) << c.hn;
+    }
+}
+
 TEST(PageGenerator, PrintsHeaderAndFooterOnEveryPageWithPageNOfM)
 {
     TppReport report = labelSheet();
