@@ -5,7 +5,9 @@ JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
 FUZZ_BUILD ?= build-fuzz
-FUZZ_SECONDS ?= 15
+# A fixed seed and run count make the short CI run repeatable; longer runs: make fuzz-smoke FUZZ_RUNS=-1 FUZZ_SECONDS=600.
+FUZZ_RUNS ?= 4000
+FUZZ_SECONDS ?= 60
 
 .PHONY: setup configure build run test test-sanitize bench-smoke fuzz-smoke clean
 
@@ -37,7 +39,7 @@ bench-smoke: build
 	    "$$bench" --benchmark_min_time=0.01 || exit 1; \
 	done
 
-# Builds the fuzz targets with clang and runs each briefly, from the seeds in fuzz/corpus/NAME when there are any;
+# Builds the fuzz targets with clang and runs each briefly (a fixed number of runs), from the seeds in fuzz/corpus/NAME when there are any;
 # what the fuzzer finds goes to a scratch corpus in the build folder, never into the source tree.
 fuzz-smoke: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROVA_BENCH=OFF \
@@ -47,7 +49,7 @@ fuzz-smoke: setup
 	    [ -x "$$fuzzer" ] || continue; \
 	    echo "== $$fuzzer"; \
 	    name=$$(basename "$$fuzzer"); scratch=$(FUZZ_BUILD)/corpus/$$name; mkdir -p "$$scratch"; \
-	    "$$fuzzer" -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -artifact_prefix=$(FUZZ_BUILD)/ "$$scratch" \
+	    "$$fuzzer" -seed=1 -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -artifact_prefix=$(FUZZ_BUILD)/ "$$scratch" \
 	        $$( [ -d fuzz/corpus/$$name ] && echo fuzz/corpus/$$name ) > $(FUZZ_BUILD)/last-fuzz.log 2>&1 \
 	        || { tail -n 40 $(FUZZ_BUILD)/last-fuzz.log; exit 1; }; \
 	    tail -n 1 $(FUZZ_BUILD)/last-fuzz.log; \
