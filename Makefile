@@ -6,7 +6,7 @@ CMAKE_GEN  := -G Ninja
 
 FUZZ_BUILD ?= build-fuzz
 # A fixed seed and run count make the short CI run repeatable; longer runs: make fuzz-smoke FUZZ_RUNS=-1 FUZZ_SECONDS=600.
-FUZZ_RUNS ?= 4000
+FUZZ_RUNS ?= 20000
 FUZZ_SECONDS ?= 60
 
 .PHONY: setup configure build run test test-sanitize bench-smoke fuzz-smoke clean
