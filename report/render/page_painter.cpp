@@ -124,13 +124,13 @@ struct ItemPainter {
 
 } // namespace
 
-QFont pageFont(const FontSpec& spec)
+QFont pageFont(const FontSpec& fontSpec)
 {
-    QFont font(QString::fromStdString(cp874ToUtf8(spec.family)));
+    QFont font(QString::fromStdString(cp874ToUtf8(fontSpec.family)));
     font.setPixelSize(referencePixelSize);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setBold(fontSpec.bold);
+    font.setItalic(fontSpec.italic);
+    font.setUnderline(fontSpec.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

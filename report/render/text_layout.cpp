@@ -63,13 +63,13 @@ double alignedLeft(const QRectF& box, double advance, Alignment alignment)
 
 } // namespace
 
-const FontCache::Entry& FontCache::get(const FontSpec& spec)
+const FontCache::Entry& FontCache::get(const FontSpec& fontSpec)
 {
     for (const Entry& entry : entries_)
-        if (entry.spec == spec)
+        if (entry.fontSpec == fontSpec)
             return entry;
-    const QFont font = pageFont(spec);
-    return entries_.emplace_back(Entry{spec, font, QFontMetricsF(font), fontScale(spec)});
+    const QFont font = pageFont(fontSpec);
+    return entries_.emplace_back(Entry{fontSpec, font, QFontMetricsF(font), fontScale(fontSpec)});
 }
 
 void layOutText(std::string_view text, const TextBlock& block, FontCache& fonts, std::vector<DisplayItem>& items)

@@ -18,7 +18,7 @@ class FontCache {
 public:
     // Measures in micrometres on the page.
     struct Entry {
-        FontSpec spec;
+        FontSpec fontSpec;
         QFont font;
         QFontMetricsF metrics;
         double scale = 1; // micrometres per unit of `metrics`
@@ -28,7 +28,7 @@ public:
         double height() const { return (metrics.ascent() + metrics.descent()) * scale; }
         double lineSpacing() const { return metrics.lineSpacing() * scale; }
     };
-    const Entry& get(const FontSpec& spec);
+    const Entry& get(const FontSpec& fontSpec);
 
 private:
     std::deque<Entry> entries_; // references stay valid as fonts are added
