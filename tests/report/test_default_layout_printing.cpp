@@ -1,3 +1,4 @@
+#include "layout_files.h"
 #include "render_support.h"
 
 #include "barcode/decoders.h"
@@ -20,11 +21,7 @@ namespace {
 
 TppReport loadLayout(const std::string& name)
 {
-    TppReport layout;
-    TppReportTemplate layoutTemplate(layout);
-    layoutTemplate.setFileName(std::string(KESTROVA_LAYOUT_SOURCE_DIR) + "/" + name);
-    layoutTemplate.LoadFromFile();
-    return layout;
+    return loadLayoutFile(KESTROVA_LAYOUT_SOURCE_DIR, name);
 }
 
 std::string thaiFirstName(std::size_t row)

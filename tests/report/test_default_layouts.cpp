@@ -1,4 +1,5 @@
 #include "common/files.h"
+#include "layout_files.h"
 #include "report/report.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,7 @@ namespace {
 
 TppReport load(const std::string& name)
 {
-    TppReport report;
-    TppReportTemplate templ(report);
-    templ.setFileName(std::string(KESTROVA_LAYOUT_DIR) + "/" + name);
-    templ.LoadFromFile();
-    return report;
+    return loadLayoutFile(KESTROVA_LAYOUT_DIR, name);
 }
 
 const TppDBText& dataText(const TppReport& report, const char* name)

@@ -1,3 +1,4 @@
+#include "recording_observer.h"
 #include "../common/temp_dir.h"
 
 #include "common/cp874.h"
@@ -223,13 +224,6 @@ TEST(ListFileFormatOf, OnlyALowerCaseCsvExtensionSelectsTheCsvReader)
     for (const auto& c : cases)
         EXPECT_EQ(ListFileFormatOf(c.name), c.format) << "name=" << c.name;
 }
-
-namespace {
-struct RecordingObserver : QDataObserver {
-    std::vector<TableChange> changes;
-    void tableChanged(const TableChange& change) override { changes.push_back(change); }
-};
-} // namespace
 
 TEST(ImportListFile, TheGridHearsOneSummary)
 {

@@ -1,3 +1,4 @@
+#include "recording_observer.h"
 #include "common/errors.h"
 #include "slides/qdata.h"
 
@@ -145,13 +146,6 @@ TEST(QData, InsertGoesAtTheCurrentRowAndEmptyRemovesEverything)
     EXPECT_EQ(table.state(), DataSetState::Browse);
     EXPECT_FALSE(table.current());
 }
-
-namespace {
-struct RecordingObserver : QDataObserver {
-    std::vector<TableChange> changes;
-    void tableChanged(const TableChange& change) override { changes.push_back(change); }
-};
-} // namespace
 
 TEST(QData, BulkUpdatesReportOneSummary)
 {
