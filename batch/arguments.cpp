@@ -63,8 +63,8 @@ std::int32_t Arguments::integer(const std::string& name) const
     try {
         return StrToInt(text);
     } catch (const EConvertError&) {
-        throw UsageError("The option " + name + " needs a whole number from -2147483648 to 2147483647, not '" +
-                         text + "'");
+        throw UsageError("The option " + name + " needs a whole number from -2147483648 to 2147483647, not '" + text +
+                         "'");
     }
 }
 

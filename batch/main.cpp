@@ -4,10 +4,10 @@
 #include "reportfuncs/registration.h"
 
 #include <algorithm>
-#include <string_view>
 #include <exception>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace kestrova::batch;

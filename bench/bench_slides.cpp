@@ -26,9 +26,8 @@ void BM_AppendIDRun(benchmark::State& state)
         benchmark::DoNotOptimize(table.recordCount());
     }
     state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_record"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    state.counters["ns_per_record"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["bytes_per_record"] = bytesPerRecord;
 }
 BENCHMARK(BM_AppendIDRun)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

@@ -34,7 +34,7 @@ constexpr char32_t toUnicode(unsigned char b)
     case 0x96: return 0x2013;
     case 0x97: return 0x2014;
     case 0xA0: return 0x00A0;
-    default:   return 0x0E01 + (b - 0xA1); // Thai letters, vowels, tone marks and digits in Unicode order
+    default: return 0x0E01 + (b - 0xA1); // Thai letters, vowels, tone marks and digits in Unicode order
     }
 }
 

@@ -33,28 +33,19 @@ bool parentDirectoryMissing(const std::string& path)
 EInOutError EInOutError::fromErrno(int errnum, const std::string& path)
 {
     switch (errnum) {
-    case ENOENT:
-        return EInOutError(parentDirectoryMissing(path) ? "Path not found" : "File not found");
-    case ENOTDIR:
-        return EInOutError("Path not found");
+    case ENOENT: return EInOutError(parentDirectoryMissing(path) ? "Path not found" : "File not found");
+    case ENOTDIR: return EInOutError("Path not found");
     case EACCES:
-    case EPERM:
-        return EInOutError("File access denied");
-    case EISDIR:
-        return EInOutError("File access denied: the name is a directory");
-    case EROFS:
-        return EInOutError("File access denied: the file system is read-only");
+    case EPERM: return EInOutError("File access denied");
+    case EISDIR: return EInOutError("File access denied: the name is a directory");
+    case EROFS: return EInOutError("File access denied: the file system is read-only");
     case ENOSPC:
-    case EDQUOT:
-        return EInOutError("Disk full");
+    case EDQUOT: return EInOutError("Disk full");
     case EMFILE:
-    case ENFILE:
-        return EInOutError("Too many open files");
+    case ENFILE: return EInOutError("Too many open files");
     case EBUSY:
-    case ETXTBSY:
-        return EInOutError("File is in use by another program");
-    default:
-        return EInOutError("I/O error " + std::to_string(errnum) + ": " + std::strerror(errnum));
+    case ETXTBSY: return EInOutError("File is in use by another program");
+    default: return EInOutError("I/O error " + std::to_string(errnum) + ": " + std::strerror(errnum));
     }
 }
 

@@ -16,8 +16,7 @@ static_assert(std::numeric_limits<long double>::digits == 64, "FRound needs the 
 
 // Switches the thread's rounding mode (x87 and SSE alike) for a scope, and back to round-to-nearest on every
 // way out, errors included.
-class RoundingModeScope
-{
+class RoundingModeScope {
 public:
     explicit RoundingModeScope(int mode) { std::fesetround(mode); }
     ~RoundingModeScope() { std::fesetround(FE_TONEAREST); }

@@ -67,9 +67,9 @@ std::string unquoted(std::string_view value)
 
 // Where a key lives in the file, as line indexes.
 struct KeyLocation {
-    std::optional<std::size_t> section;  // the section's header line
-    std::optional<std::size_t> key;      // the key's line
-    std::size_t lastContentLine = 0;     // the section's last non-blank line, where a new key goes after
+    std::optional<std::size_t> section; // the section's header line
+    std::optional<std::size_t> key;     // the key's line
+    std::size_t lastContentLine = 0;    // the section's last non-blank line, where a new key goes after
 };
 
 KeyLocation locate(const std::vector<IniLine>& lines, std::string_view section, std::string_view key)

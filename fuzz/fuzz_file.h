@@ -9,6 +9,7 @@
 inline std::string writeFuzzFile(const std::uint8_t* data, std::size_t size, const char* name)
 {
     const std::string path = "/tmp/kestrova-fuzz-" + std::to_string(getpid()) + "-" + name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
 }

@@ -1,5 +1,5 @@
-#include "reportfuncs/registration.h"
 #include "report/script/script.h"
+#include "reportfuncs/registration.h"
 
 #include <cstdint>
 #include <string_view>

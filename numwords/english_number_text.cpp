@@ -18,14 +18,10 @@ std::string_view EnglishWord(std::int32_t n)
     if (n > 20 && n < 100 && n % 10 == 0)
         return tens[n / 10];
     switch (n) {
-    case 100:
-        return "HUNDRED";
-    case 1'000:
-        return "THOUSAND";
-    case 1'000'000:
-        return "MILLION";
-    default:
-        return {};
+    case 100: return "HUNDRED";
+    case 1'000: return "THOUSAND";
+    case 1'000'000: return "MILLION";
+    default: return {};
     }
 }
 

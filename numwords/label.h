@@ -8,8 +8,7 @@ namespace kestrova {
 class TLabel;
 
 // Hears that a label is going away, so that a link to it can be dropped before it dangles.
-class TLabelRemovalListener
-{
+class TLabelRemovalListener {
 public:
     virtual void Notification(TLabel& removed) = 0;
 
@@ -19,8 +18,7 @@ protected:
 
 // A caption that a component can mirror its text into. Whoever owns the label may destroy it at any time: the
 // label sends its removal notice to every listener still registered first.
-class TLabel
-{
+class TLabel {
 public:
     explicit TLabel(std::string caption = {}) : caption_(std::move(caption)) {}
     ~TLabel();

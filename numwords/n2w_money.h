@@ -8,11 +8,7 @@
 
 namespace kestrova {
 
-enum class TLanguageType : std::uint8_t
-{
-    Thai = 0,
-    English = 1
-};
+enum class TLanguageType : std::uint8_t { Thai = 0, English = 1 };
 
 class Tn2wMoney;
 using TNotifyEvent = std::function<void(Tn2wMoney& sender)>;
@@ -23,8 +19,7 @@ using TNotifyEvent = std::function<void(Tn2wMoney& sender)>;
 //
 // A setter stores its new value before converting; when the conversion raises, Text and the label's caption
 // keep their previous content, onChange is not called and the error passes on.
-class Tn2wMoney final : private TLabelRemovalListener
-{
+class Tn2wMoney final : private TLabelRemovalListener {
 public:
     Tn2wMoney() = default;
     // Leaves the linked label's caption as it is.

@@ -27,20 +27,13 @@ std::string_view ThaiDigitWord(int count, int digit)
 std::string_view ThaiPlaceWord(std::int32_t power)
 {
     switch (power) {
-    case 10:
-        return thai::ten;
-    case 100:
-        return thai::hundred;
-    case 1'000:
-        return thai::thousand;
-    case 10'000:
-        return thai::tenThousand;
-    case 100'000:
-        return thai::hundredThousand;
-    case 1'000'000:
-        return thai::million;
-    default:
-        return {};
+    case 10: return thai::ten;
+    case 100: return thai::hundred;
+    case 1'000: return thai::thousand;
+    case 10'000: return thai::tenThousand;
+    case 100'000: return thai::hundredThousand;
+    case 1'000'000: return thai::million;
+    default: return {};
     }
 }
 

@@ -36,8 +36,7 @@ constexpr std::int64_t millisecondsPerDay = 86'400'000;
 // Day number of 30 December 1899 when 1 January of year 1 is day 1.
 constexpr std::int64_t dateDelta = 693'594;
 
-struct CalendarDate
-{
+struct CalendarDate {
     std::int64_t year = 0;
     int month = 0;
     int day = 0;

@@ -16,14 +16,10 @@ using barcode::ErrorCorrection;
 ErrorCorrection errorCorrectionOf(std::uint8_t level)
 {
     switch (level) {
-    case 0:
-        return ErrorCorrection::Low;
-    case 1:
-        return ErrorCorrection::Medium;
-    case 2:
-        return ErrorCorrection::Quartile;
-    default:
-        return ErrorCorrection::High;
+    case 0: return ErrorCorrection::Low;
+    case 1: return ErrorCorrection::Medium;
+    case 2: return ErrorCorrection::Quartile;
+    default: return ErrorCorrection::High;
     }
 }
 

@@ -9,8 +9,7 @@ namespace kestrova {
 
 // The QR code pictures of GetQRCodeImage and GetQRCodeImageEx. The functions make one object per call; the
 // object holds nothing, and MakeBitmap needs none.
-class TQRCode
-{
+class TQRCode {
 public:
     // Longest side of a picture; larger requests raise ERangeError instead of allocating gigabytes.
     static constexpr std::int64_t maxSide = 8192;

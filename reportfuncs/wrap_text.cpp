@@ -17,8 +17,7 @@ bool isQuote(char c)
 }
 
 // Walks the line once with positions counted from 1, as the layouts' wrapping always has.
-class Wrapper
-{
+class Wrapper {
 public:
     Wrapper(std::string_view line, std::int32_t maxCol)
         : line_(line), length_(static_cast<std::ptrdiff_t>(line.size())), maxCol_(maxCol)

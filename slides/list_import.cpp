@@ -60,9 +60,8 @@ void fillSpecimen(QData& table, std::string_view line)
 
 void ImportIDFile(QData& table, const std::string& fileName, const ProgressCallback& progress)
 {
-    importLines(table, fileName, progress, [](QData& t, std::string_view line) {
-        t.setField(Field::ID, line.substr(0, plainIdLength));
-    });
+    importLines(table, fileName, progress,
+                [](QData& t, std::string_view line) { t.setField(Field::ID, line.substr(0, plainIdLength)); });
 }
 
 void ImportSpecimenCSV(QData& table, const std::string& fileName, const ProgressCallback& progress)

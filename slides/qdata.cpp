@@ -91,8 +91,8 @@ void QData::cancel()
         const std::size_t row = *current_;
         records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(row));
         state_ = DataSetState::Browse;
-        current_ = records_.empty() ? std::nullopt : std::optional(std::min(
-            currentBeforeInsert_.value_or(row), records_.size() - 1));
+        current_ = records_.empty() ? std::nullopt
+                                    : std::optional(std::min(currentBeforeInsert_.value_or(row), records_.size() - 1));
         notify({TableChange::Kind::Removed, row, 1});
     } else if (state_ == DataSetState::Edit) {
         records_[*current_] = *editBackup_;

@@ -14,7 +14,7 @@ inline constexpr std::size_t fieldCount = 10;
 
 struct FieldInfo {
     std::string_view name;
-    std::uint8_t width;  // characters (code page 874 bytes)
+    std::uint8_t width;   // characters (code page 874 bytes)
     std::uint16_t offset; // where the field's bytes start inside a record
 };
 
@@ -53,7 +53,6 @@ public:
 
     // Stores the text cut to the field's width.
     void set(Field field, std::string_view text);
-
 
 private:
     std::array<char, recordCharacters> chars_{};

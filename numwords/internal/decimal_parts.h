@@ -5,8 +5,7 @@
 namespace kestrova::numwords_internal {
 
 // The digits of an amount's decimal text (FloatText) before and after its first ".".
-struct DecimalParts
-{
+struct DecimalParts {
     std::string whole;
     std::string decimals;
 };

@@ -11,16 +11,14 @@
 namespace kestrova::barcode {
 
 // A line of human-readable text, centred in `box`; the box is in the symbol's own upright frame.
-struct TextPlacement
-{
+struct TextPlacement {
     QString text;
     QRectF box;
 };
 
 // A symbol laid out in a target rectangle: every bar or dark module in one path (fill it once, so that
 // neighbouring modules meet without seams), and the text with the transform that turns it with the symbol.
-struct BarcodeDrawing
-{
+struct BarcodeDrawing {
     QPainterPath path;
     QTransform textTransform; // upright frame to target coordinates; combine it with the painter's transform
     std::vector<TextPlacement> texts;

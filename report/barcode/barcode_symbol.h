@@ -11,8 +11,7 @@
 namespace kestrova::barcode {
 
 // What goes into a symbol and how it is drawn. Lengths are in micrometres, the report's unit.
-struct BarcodeOptions
-{
+struct BarcodeOptions {
     BarcodeType type = BarcodeType::Code128;
     double moduleWidth = 0;   // width of the narrowest bar or of one module; 0 fits the symbol to its box
     double barHeight = 0;     // linear codes; 0 gives the bars the height the box leaves beside the text
@@ -24,8 +23,7 @@ struct BarcodeOptions
 };
 
 // Blank space around a symbol, in modules.
-struct QuietZone
-{
+struct QuietZone {
     int left = 0;
     int right = 0;
     int top = 0;
@@ -33,8 +31,7 @@ struct QuietZone
 };
 
 // A bar of a linear code, in modules from the first module. Guard bars of EAN and UPC reach into the text.
-struct Bar
-{
+struct Bar {
     int x = 0;
     int width = 0;
     bool guard = false;
@@ -42,16 +39,14 @@ struct Bar
 
 // A piece of the human-readable text (code page 874), centred between two module positions; EAN and UPC
 // split their digits into pieces, the first one in the left quiet zone.
-struct TextPiece
-{
+struct TextPiece {
     std::string text;
     int left = 0;
     int right = 0;
 };
 
 // An encoded symbol, independent of any device: bars and text for linear codes, a module matrix for 2-D codes.
-struct BarcodeSymbol
-{
+struct BarcodeSymbol {
     BarcodeType type = BarcodeType::Code128;
     int width = 0;                     // modules across, without the quiet zone
     int rows = 0;                      // module rows of a 2-D code; 0 for a linear code
@@ -66,8 +61,7 @@ struct BarcodeSymbol
 };
 
 // Text that the symbology cannot encode, or options it refuses; the text names the symbology and the reason.
-class EBarcodeError : public KestrovaError
-{
+class EBarcodeError : public KestrovaError {
 public:
     using KestrovaError::KestrovaError;
 };

@@ -138,16 +138,11 @@ std::optional<ErrorCorrection> errorCorrectionFromName(std::string_view name)
 std::optional<Rotation> rotationFromDegrees(int degrees)
 {
     switch (degrees) {
-    case 0:
-        return Rotation::None;
-    case 90:
-        return Rotation::Quarter;
-    case 180:
-        return Rotation::Half;
-    case 270:
-        return Rotation::ThreeQuarters;
-    default:
-        return std::nullopt;
+    case 0: return Rotation::None;
+    case 90: return Rotation::Quarter;
+    case 180: return Rotation::Half;
+    case 270: return Rotation::ThreeQuarters;
+    default: return std::nullopt;
     }
 }
 

@@ -7,8 +7,7 @@
 namespace kestrova::barcode {
 
 // The symbologies a layout can print. Templates store them by name (barcodeTypeName), never by number.
-enum class BarcodeType
-{
+enum class BarcodeType {
     Code128,
     Code39,
     Interleaved2of5,
@@ -24,23 +23,10 @@ enum class BarcodeType
 // Error correction of the 2-D codes: QR's levels L, M, Q and H; Aztec and PDF417 map them onto their own
 // scales. Data Matrix (ECC 200) fixes its correction by symbol size, so the setting has no effect there.
 // Auto leaves the choice to the encoder.
-enum class ErrorCorrection
-{
-    Auto,
-    Low,
-    Medium,
-    Quartile,
-    High
-};
+enum class ErrorCorrection { Auto, Low, Medium, Quartile, High };
 
 // Quarter turns, clockwise as seen on the page.
-enum class Rotation
-{
-    None = 0,
-    Quarter = 90,
-    Half = 180,
-    ThreeQuarters = 270
-};
+enum class Rotation { None = 0, Quarter = 90, Half = 180, ThreeQuarters = 270 };
 
 std::span<const BarcodeType> allBarcodeTypes();
 

@@ -9,8 +9,7 @@ namespace kestrova::barcode {
 namespace {
 
 // Horizontal extent in modules from the first bar: the quiet zone, and text standing beside the bars.
-struct Extent
-{
+struct Extent {
     double left = 0;
     double right = 0;
     double width() const { return right - left; }

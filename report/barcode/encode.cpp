@@ -13,8 +13,7 @@ namespace {
 
 using internal::TypeInfo;
 
-struct ZintDeleter
-{
+struct ZintDeleter {
     void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
 };
 using ZintSymbol = std::unique_ptr<zint_symbol, ZintDeleter>;
@@ -42,12 +41,9 @@ int zintErrorCorrection(BarcodeType type, ErrorCorrection level)
     const int step = static_cast<int>(level); // 1 (L) to 4 (H)
     switch (type) {
     case BarcodeType::QrCode:
-    case BarcodeType::Aztec:
-        return step; // QR's L to H; Aztec's 10 %, 23 %, 36 %, 50 % of the symbol
-    case BarcodeType::Pdf417:
-        return step + 1; // security levels 2 to 5, the ones recommended for label data
-    default:
-        return -1;
+    case BarcodeType::Aztec: return step;      // QR's L to H; Aztec's 10 %, 23 %, 36 %, 50 % of the symbol
+    case BarcodeType::Pdf417: return step + 1; // security levels 2 to 5, the ones recommended for label data
+    default: return -1;
     }
 }
 

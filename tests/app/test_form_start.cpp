@@ -150,9 +150,9 @@ TEST_F(FormTest, TabWalksTheControlsThatTakeTheFocusInOrder)
         press(Qt::Key_Tab);
         walk << focusedName();
     }
-    EXPECT_EQ(walk, QStringList({"txtBarcode", "txtStartID", "txtIncValue", "txtNumID", "RzBitBtn5", "RzBitBtn2",
-                                 "RzEdit1", "cxGrid1", "btnExcel", "btnClearAll", "RzBitBtn6", "btnTextFile",
-                                 "txtBarcode"}));
+    EXPECT_EQ(walk,
+              QStringList({"txtBarcode", "txtStartID", "txtIncValue", "txtNumID", "RzBitBtn5", "RzBitBtn2", "RzEdit1",
+                           "cxGrid1", "btnExcel", "btnClearAll", "RzBitBtn6", "btnTextFile", "txtBarcode"}));
 }
 
 TEST_F(FormTest, LinkLabelOpensTheAddressWithTheDesktop)

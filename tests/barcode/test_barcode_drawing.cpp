@@ -121,8 +121,7 @@ TEST(BarcodeDrawing, RenderedCode128DecodesBackAtEveryRotation)
 
 TEST(BarcodeDrawing, RenderedMatrixCodesDecodeBackAsTheirBytes)
 {
-    struct Case
-    {
+    struct Case {
         BarcodeType type;
         std::string text;
     };

@@ -32,8 +32,7 @@ std::string errorOf(std::string_view text, BarcodeType type)
 
 TEST(BarcodeEncode, RefusedTextNamesTheSymbologyAndTheReason)
 {
-    struct Case
-    {
+    struct Case {
         BarcodeType type;
         std::string_view text;
         std::string_view message;

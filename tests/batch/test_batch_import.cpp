@@ -31,8 +31,8 @@ TEST(BatchImport, ReadsAsTheOpenButtonDoesAndWritesTheTextList)
         // On a failed import the list as far as it was read is still written, its pending record settled.
         {"a short CSV line", "short.csv", specimens + "66-22222,Ann,Lee\r\n", 1,
          "66123450000032\r\n67001230000128\r\n\r\n", "List index out of bounds (3)\n"},
-        {"a trailing empty line", "trailing.csv", specimens + "\r\n", 1,
-         "66123450000032\r\n67001230000128\r\n\r\n", "List index out of bounds (1)\n"},
+        {"a trailing empty line", "trailing.csv", specimens + "\r\n", 1, "66123450000032\r\n67001230000128\r\n\r\n",
+         "List index out of bounds (1)\n"},
     };
     for (const auto& c : cases) {
         TempDir dir;

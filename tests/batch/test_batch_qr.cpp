@@ -11,8 +11,7 @@ using kestrova::TQRCode;
 
 TEST(BatchQr, WritesPicturesThatDecodeBackToTheText)
 {
-    struct Case
-    {
+    struct Case {
         std::string text; // UTF-8, as typed on the command line
         std::string options;
         std::int32_t margin, size, level;
@@ -45,8 +44,7 @@ TEST(BatchQr, RefusesWhatItCannotWrite)
 {
     const TempDir dir;
     const std::string file = dir.file("qr.png");
-    struct Case
-    {
+    struct Case {
         std::string arguments;
         std::string errorStart;
     };

@@ -35,13 +35,17 @@ TEST(LineReader, LineRules)
         {"a\r\n\r\n", {"a", ""}},
         {"a\nb", {"a", "b"}},
         {"a\n\nb\n", {"a", "", "b"}},
-        {"a\rb\rc", {"abc"}},              // CR-only line ends: one line, the CRs dropped
+        {"a\rb\rc", {"abc"}}, // CR-only line ends: one line, the CRs dropped
         {"a\r", {"a"}},
         {"a\n\r", {"a", ""}},
-        {"a\x1A" "b\nc", {"a"}},           // Ctrl+Z ends the file
-        {"a\n\x1A" "b", {"a"}},
+        {"a\x1A"
+         "b\nc",
+         {"a"}}, // Ctrl+Z ends the file
+        {"a\n\x1A"
+         "b",
+         {"a"}},
         {"\x1A", {}},
-        {"\xCA\xB5\n", {"\xCA\xB5"}},      // Thai bytes pass unchanged
+        {"\xCA\xB5\n", {"\xCA\xB5"}}, // Thai bytes pass unchanged
     };
     TempDir dir;
     for (const auto& c : cases)

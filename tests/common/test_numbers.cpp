@@ -32,7 +32,7 @@ TEST(FloatText, WorkedValues)
         {2.05, "2.05"},
         {1.0 / 3.0, "0.333333333333333"},
         {2.0 / 3.0, "0.666666666666667"},
-        {9.9999999999999999e14L, "1E15"},  // rounding carries into a new digit and changes the form
+        {9.9999999999999999e14L, "1E15"}, // rounding carries into a new digit and changes the form
         {-0.5, "-0.5"},
     };
     for (const auto& c : cases)

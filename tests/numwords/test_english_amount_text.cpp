@@ -6,8 +6,7 @@
 using namespace kestrova;
 
 namespace {
-struct EnglishCase
-{
+struct EnglishCase {
     long double amount;
     const char* words;
 };

@@ -11,8 +11,7 @@ using namespace kestrova;
 namespace {
 
 // Registers with a label and unregisters when it goes first, as Tn2wMoney does.
-class Listener : public TLabelRemovalListener
-{
+class Listener : public TLabelRemovalListener {
 public:
     Listener(TLabel& label, std::vector<const Listener*>& heard) : label_(&label), heard_(heard)
     {

@@ -11,8 +11,7 @@ using namespace kestrova;
 namespace {
 
 // A component with a change handler that counts its calls and checks the sender.
-struct Watched
-{
+struct Watched {
     Tn2wMoney money;
     int changes = 0;
 

@@ -10,8 +10,7 @@ using namespace kestrova;
 
 namespace {
 
-struct ThaiCase
-{
+struct ThaiCase {
     long double amount;
     const char* words; // UTF-8
 };
@@ -93,8 +92,7 @@ TEST(ThaiAmountText, PointSetsTheSatangDigits)
 // More decimal digits than Point: rounded half up on the decimal text, carrying into the baht.
 TEST(ThaiAmountText, ExtraDecimalDigitsRoundHalfUp)
 {
-    struct Case
-    {
+    struct Case {
         long double amount;
         std::int32_t point;
         const char* words;

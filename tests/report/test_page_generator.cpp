@@ -121,9 +121,7 @@ TEST(PageGenerator, DataTextsShapeNumbersByTheirDisplayFormat)
         std::string_view hn;
         std::string_view printed;
     } cases[] = {
-        {"1234.5", "1,234.50"},
-        {"-3", "-3.00"},
-        {"HN0001", "HN0001"}, // not a number: printed as stored
+        {"1234.5", "1,234.50"}, {"-3", "-3.00"}, {"HN0001", "HN0001"}, // not a number: printed as stored
     };
     for (const auto& c : cases) {
         QData table = slides(1, c.hn);

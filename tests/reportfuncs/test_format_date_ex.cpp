@@ -11,8 +11,7 @@ using namespace kestrova;
 
 namespace {
 
-struct DateCase
-{
+struct DateCase {
     const char* lang;
     double date;
     const char* text; // UTF-8

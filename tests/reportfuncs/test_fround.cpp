@@ -11,8 +11,7 @@ using namespace kestrova;
 
 namespace {
 
-struct FRoundCase
-{
+struct FRoundCase {
     double number;
     std::int32_t precision;
     double result;

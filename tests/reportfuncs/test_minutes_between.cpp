@@ -9,8 +9,7 @@
 using namespace kestrova;
 
 namespace {
-struct MinutesCase
-{
+struct MinutesCase {
     double now;
     double then;
     std::int32_t minutes;

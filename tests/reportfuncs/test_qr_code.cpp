@@ -51,8 +51,7 @@ const std::string thaiText = utf8ToCp874("ชื่อ: นางสาว ท�
 
 TEST(QRCodeMakeBitmap, DecodesBackAtEveryMarginSizeAndLevel)
 {
-    struct Case
-    {
+    struct Case {
         std::string text;
         std::int32_t margin;
         std::int32_t pixelSize;

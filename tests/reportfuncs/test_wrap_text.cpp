@@ -5,8 +5,7 @@
 using namespace kestrova;
 
 namespace {
-struct WrapCase
-{
+struct WrapCase {
     const char* line;
     std::int32_t maxCol;
     const char* result;

@@ -38,7 +38,11 @@ TEST(AppendIDRun, WorkedRuns)
         {"99999999998", 1, 2, {"99999999998 (084)", "99999999999 (113)"}},
         {"00000000005", 0, 3, {"00000000005 (198)", "00000000005 (198)", "00000000005 (198)"}},
         {"12345", 1, 1, {"00000012345 (167)"}},
-        {"1\xCA" "2", 1, 1, {"00000000102 (092)"}}, // a Thai character counts as "0"
+        {"1\xCA"
+         "2",
+         1,
+         1,
+         {"00000000102 (092)"}}, // a Thai character counts as "0"
         {"5", 1, 0, {}},
         {"5", 1, -3, {}},
         {"10", -5, 3, {"00000000010 (242)", "00000000005 (198)", "00000000000 (119)"}},
@@ -80,14 +84,17 @@ struct RefusedRunCase {
 TEST(AppendIDRun, RunsLeavingTheIdRangeAreRefusedBeforeAnythingIsAppended)
 {
     const RefusedRunCase cases[] = {
-        {"99999999998", 1, 3, "This run would reach the ID 100000000000, above the highest ID 99999999999. "
-                              "Nothing was added."},
-        {"99999999990", 7, 5, "This run would reach the ID 100000000004, above the highest ID 99999999999. "
-                              "Nothing was added."},
+        {"99999999998", 1, 3,
+         "This run would reach the ID 100000000000, above the highest ID 99999999999. "
+         "Nothing was added."},
+        {"99999999990", 7, 5,
+         "This run would reach the ID 100000000004, above the highest ID 99999999999. "
+         "Nothing was added."},
         {"00000000002", -1, 4, "This run would reach the ID -1, below the lowest ID 0. Nothing was added."},
         {"0", INT_MIN, 2, "This run would reach the ID -2147483648, below the lowest ID 0. Nothing was added."},
-        {"0", INT_MAX, INT_MAX, "This run would reach the ID 100931731409, above the highest ID 99999999999. "
-                                "Nothing was added."},
+        {"0", INT_MAX, INT_MAX,
+         "This run would reach the ID 100931731409, above the highest ID 99999999999. "
+         "Nothing was added."},
     };
     for (const auto& c : cases) {
         QData table;

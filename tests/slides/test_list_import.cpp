@@ -1,5 +1,5 @@
-#include "recording_observer.h"
 #include "../common/temp_dir.h"
+#include "recording_observer.h"
 
 #include "common/cp874.h"
 #include "common/errors.h"
@@ -125,14 +125,10 @@ struct DerivedCase {
 TEST(ImportListFile, WorkedExamplesGetCheckDigitsAndHalves)
 {
     const DerivedCase cases[] = {
-        {"plain_worked.txt", 0, "082", "0000000", "0001082"},
-        {"plain_worked.txt", 1, "228", "1234567", "8901228"},
-        {"plain_worked.txt", 2, "145", "1234567", "890145"},
-        {"plain_worked.txt", 3, "000", "000", ""},
-        {"specimens.csv", 0, "032", "6612345", "0000032"},
-        {"specimens.csv", 1, "128", "6700123", "0000128"},
-        {"specimens.csv", 2, "019", "SPCIMEN", "0000019"},
-        {"specimens.csv", 3, "253", "S100002", "53"},
+        {"plain_worked.txt", 0, "082", "0000000", "0001082"}, {"plain_worked.txt", 1, "228", "1234567", "8901228"},
+        {"plain_worked.txt", 2, "145", "1234567", "890145"},  {"plain_worked.txt", 3, "000", "000", ""},
+        {"specimens.csv", 0, "032", "6612345", "0000032"},    {"specimens.csv", 1, "128", "6700123", "0000128"},
+        {"specimens.csv", 2, "019", "SPCIMEN", "0000019"},    {"specimens.csv", 3, "253", "S100002", "53"},
     };
     for (const auto& c : cases) {
         QData table;
@@ -160,7 +156,9 @@ TEST(ImportListFile, ErrorsStopTheImportWhereTheyArise)
         {fixture("no-such-folder/ids.txt"), "Path not found", {}, {}},
         {KESTROVA_TEST_DATA, "File access denied: the name is a directory", {}, {}},
         {fixture("short_line.csv"), "List index out of bounds (3)", {"66123450000", ""}, {"First", "Ann"}},
-        {fixture("trailing_empty_line.csv"), "List index out of bounds (1)", {"66123450000", "67001230000", ""},
+        {fixture("trailing_empty_line.csv"),
+         "List index out of bounds (1)",
+         {"66123450000", "67001230000", ""},
          {"First", "Given", ""}},
     };
     for (const auto& c : cases) {
@@ -215,11 +213,14 @@ TEST(ListFileFormatOf, OnlyALowerCaseCsvExtensionSelectsTheCsvReader)
     constexpr auto csv = ListFileFormat::SpecimenCSV;
     constexpr auto plain = ListFileFormat::PlainIDs;
     const ExtensionCase cases[] = {
-        {"ids.csv", csv},          {"/home/lab/ids.csv", csv}, {"ids.txt.csv", csv},   {".csv", csv},
-        {"C:ids.csv", csv},        {"ids.CSV", plain},         {"ids.Csv", plain},     {"ids.csv.txt", plain},
-        {"ids.txt", plain},        {"ids", plain},             {"ids.", plain},        {"", plain},
-        {"ids.csv ", plain},       {"lists.csv/ids", plain},   {"lists.csv\\ids", plain},
-        {"ids.csv:stream", plain},
+        {"ids.csv", csv},          {"/home/lab/ids.csv", csv},
+        {"ids.txt.csv", csv},      {".csv", csv},
+        {"C:ids.csv", csv},        {"ids.CSV", plain},
+        {"ids.Csv", plain},        {"ids.csv.txt", plain},
+        {"ids.txt", plain},        {"ids", plain},
+        {"ids.", plain},           {"", plain},
+        {"ids.csv ", plain},       {"lists.csv/ids", plain},
+        {"lists.csv\\ids", plain}, {"ids.csv:stream", plain},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ListFileFormatOf(c.name), c.format) << "name=" << c.name;

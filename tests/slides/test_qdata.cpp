@@ -1,5 +1,5 @@
-#include "recording_observer.h"
 #include "common/errors.h"
+#include "recording_observer.h"
 #include "slides/qdata.h"
 
 #include <gtest/gtest.h>

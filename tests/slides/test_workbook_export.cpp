@@ -36,8 +36,7 @@ std::string readWorkbook(const std::string& path)
         while (pipe && (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0)
             out.append(buffer.data(), n);
     }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << command << " failed; is python3-openpyxl installed?";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << " failed; is python3-openpyxl installed?";
     return out;
 }
 

@@ -8,23 +8,20 @@
 namespace kestrova::barcode::internal {
 
 // A range of module positions, `from` included, `to` not.
-struct ModuleRange
-{
+struct ModuleRange {
     int from = 0;
     int to = 0;
 };
 
 // Where a run of characters of the human-readable text stands under the bars.
-struct TextSlot
-{
+struct TextSlot {
     int first = 0;
     int count = 0;
     ModuleRange modules;
 };
 
 // Everything the encoder knows about one symbology.
-struct TypeInfo
-{
+struct TypeInfo {
     BarcodeType type;
     std::string_view name;
     std::string_view caption;
