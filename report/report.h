@@ -20,6 +20,6 @@
 #include "model/report_errors.h"
 #include "model/text_elements.h"
 #include "pipeline/db_pipeline.h"
-#include "scripting/report_script.h"
+#include "events/report_script.h"
 #include "template/report_template.h"
 #include "template/template_errors.h"

@@ -3,7 +3,7 @@
 #include "internal/element_renderer.h"
 #include "internal/text_layout.h"
 
-#include "report/scripting/report_script.h"
+#include "report/events/report_script.h"
 
 // The print time is the script library's clock, so that system variables and scripts agree.
 #include "report/script/internal/date_time.h"
