@@ -20,6 +20,7 @@
 #include "model/report_errors.h"
 #include "model/text_elements.h"
 #include "pipeline/db_pipeline.h"
+#include "events/layout_events.h"
 #include "events/report_script.h"
 #include "template/report_template.h"
 #include "template/template_errors.h"

@@ -100,6 +100,11 @@ public:
     void setDeviceType(std::string name) { deviceType_ = std::move(name); }
     bool allowPrintToFile() const { return allowPrintToFile_; }
     void setAllowPrintToFile(bool value) { allowPrintToFile_ = value; }
+    // What the print dialog offers first when printing to file: a file device by name and the file's name.
+    const std::string& defaultFileDeviceType() const { return defaultFileDeviceType_; }
+    void setDefaultFileDeviceType(std::string name) { defaultFileDeviceType_ = std::move(name); }
+    const std::string& textFileName() const { return textFileName_; }
+    void setTextFileName(std::string name) { textFileName_ = std::move(name); }
     bool cachePages() const { return cachePages_; }
     void setCachePages(bool value) { cachePages_ = value; }
     bool autoStop() const { return autoStop_; }
@@ -165,6 +170,8 @@ private:
     std::string dataPipelineName_ = "ppData";
     std::string deviceType_ = "Screen";
     bool allowPrintToFile_ = false;
+    std::string defaultFileDeviceType_ = "PDFFile";
+    std::string textFileName_;
     bool cachePages_ = true;
     bool autoStop_ = false;
     bool modalPreview_ = true;

@@ -59,6 +59,8 @@ void addOutputSettings(std::vector<PropertyInfo>& p)
     using R = TppReport;
     p.push_back(bindProperty<R>("DeviceType", &R::deviceType, &R::setDeviceType));
     p.push_back(bindProperty<R>("AllowPrintToFile", &R::allowPrintToFile, &R::setAllowPrintToFile));
+    p.push_back(bindProperty<R>("DefaultFileDeviceType", &R::defaultFileDeviceType, &R::setDefaultFileDeviceType));
+    p.push_back(bindProperty<R>("TextFileName", &R::textFileName, &R::setTextFileName));
     p.push_back(bindProperty<R>("CachePages", &R::cachePages, &R::setCachePages));
     p.push_back(bindProperty<R>("AutoStop", &R::autoStop, &R::setAutoStop));
     p.push_back(setting("OutlineSettings.Enabled", outline, &OutlineSettings::enabled));

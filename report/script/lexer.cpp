@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "errors.h"
+#include "keywords.h"
 
 #include <array>
 #include <charconv>
@@ -270,6 +271,23 @@ private:
 };
 
 } // namespace
+
+} // namespace kestrova::script::internal
+
+namespace kestrova::script {
+
+std::vector<std::string_view> reservedWords()
+{
+    std::vector<std::string_view> words;
+    words.reserve(internal::reservedWords.size());
+    for (const auto& [word, kind] : internal::reservedWords)
+        words.push_back(word);
+    return words;
+}
+
+} // namespace kestrova::script
+
+namespace kestrova::script::internal {
 
 std::vector<Token> tokenize(std::string_view source)
 {

@@ -8,6 +8,7 @@
 #include "bindings.h"
 #include "errors.h"
 #include "function_registry.h"
+#include "keywords.h"
 #include "script_object.h"
 #include "signature.h"
 #include "system_function.h"

@@ -30,6 +30,8 @@ TEST(TppReport, HoldsTheInitialDefinition)
         {"PrinterSetup.DocumentName", text("Report")},
         {"DeviceType", text("Screen")},
         {"AllowPrintToFile", false},
+        {"DefaultFileDeviceType", text("PDFFile")},
+        {"TextFileName", text("")},
         {"CachePages", true},
         {"AutoStop", false},
         {"OutlineSettings.Enabled", false},

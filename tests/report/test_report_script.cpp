@@ -81,3 +81,66 @@ TEST(ReportScript, ReportsScriptErrorsWithTheirPlace)
         EXPECT_EQ(e.message(), "Undeclared identifier: 'Label1OnPrint'");
     }
 }
+
+TEST(LayoutEvents, EachObjectListsTheEventsItHasWithTheirParameters)
+{
+    ScriptedReport fixture;
+    TppReport& report = fixture.report;
+    const auto names = [](const PropertyObject& object) {
+        std::vector<std::string> list;
+        for (const LayoutEvent& event : eventsOf(object))
+            list.push_back(std::string(event.property) + std::string(event.parameters));
+        return list;
+    };
+    using List = std::vector<std::string>;
+    EXPECT_EQ(names(report), (List{"BeforePrint", "AfterPrint"}));
+    EXPECT_EQ(names(*report.band(BandKind::Detail)), (List{"BeforePrint", "AfterPrint"}));
+    EXPECT_EQ(names(*report.findElement("Label1")), (List{"OnPrint", "OnGetText(var Text: string)"}));
+    EXPECT_EQ(names(*report.findElement("Image1")), (List{"OnPrint"}));
+
+    EXPECT_EQ(scriptNameOf(report, report), "Report");
+    EXPECT_EQ(scriptNameOf(report, *report.band(BandKind::Detail)), "DetailBand");
+    EXPECT_EQ(scriptNameOf(report, *report.findElement("DBText1")), "DBText1");
+}
+
+TEST(LayoutEvents, ANewHandlerCompilesAndRuns)
+{
+    ScriptedReport fixture;
+    TppReport& report = fixture.report;
+    const LayoutEvent getText = eventsOf(*report.findElement("DBText1")).back();
+    const std::string name = newHandlerName("DBText1", getText);
+    EXPECT_EQ(name, "DBText1OnGetText");
+    EXPECT_EQ(newHandlerSource(name, getText), "procedure DBText1OnGetText(var Text: string);\nbegin\n\nend;\n");
+    report.setScript(newHandlerSource(name, getText));
+    report.findElement("DBText1")->setPropertyValue("OnGetText", name);
+    EXPECT_NO_THROW(checkReportScript(report, &fixture.pipeline));
+    ReportScript script(report, &fixture.pipeline);
+    std::string text = "kept";
+    script.runGetText(script.handler(name), text);
+    EXPECT_EQ(text, "kept");
+}
+
+TEST(LayoutEvents, TheCheckReportsSyntaxErrorsAndMissingHandlers)
+{
+    struct Case {
+        const char* script;
+        const char* handler;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"procedure P;\nbegin\n  Label1.Caption := ;\nend;\n", "", "Line 3, column 21"},
+        {"procedure P;\nbegin\n  Data['NOFIELD'];\nend;\n", "", "Line 3"},
+        {"procedure P;\nbegin\nend;\n", "Missing", "Undeclared identifier: 'Missing'"},
+    };
+    for (const Case& c : cases) {
+        ScriptedReport fixture;
+        fixture.report.setScript(c.script);
+        fixture.report.band(BandKind::Detail)->setBeforePrint(c.handler);
+        try {
+            checkReportScript(fixture.report, &fixture.pipeline);
+            ADD_FAILURE() << c.script << " compiled";
+        } catch (const kestrova::script::EScriptError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
