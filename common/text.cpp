@@ -55,4 +55,10 @@ std::string_view trimBlanks(std::string_view text)
     return text;
 }
 
+std::string_view ExtractFileName(std::string_view fileName)
+{
+    const std::size_t separator = fileName.find_last_of("\\:/");
+    return separator == std::string_view::npos ? fileName : fileName.substr(separator + 1);
+}
+
 } // namespace kestrova

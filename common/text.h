@@ -21,4 +21,8 @@ bool sameTextIgnoringCase(std::string_view a, std::string_view b);
 // The text without leading and trailing blanks and control characters (bytes up to 32).
 std::string_view trimBlanks(std::string_view text);
 
+// The name part of a file name: the text after its last path separator, "\" or ":" as on Windows or "/", the
+// separator here; the whole text when it has none, the empty text when it ends with one.
+std::string_view ExtractFileName(std::string_view fileName);
+
 } // namespace kestrova

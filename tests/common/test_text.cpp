@@ -30,3 +30,18 @@ TEST(SameTextIgnoringCase, FoldsOnlyAsciiLetters)
     EXPECT_FALSE(sameTextIgnoringCase("ab", "abc"));
     EXPECT_EQ(asciiUpper("th\xCA"), "TH\xCA");
 }
+
+TEST(ExtractFileName, KeepsTheTextAfterTheLastSeparator)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Form.rtm", "Form.rtm"},
+        {"/opt/kestrova/layouts/New.rtm", "New.rtm"},
+        {"sub/BForm.rtm", "BForm.rtm"},
+        {"C:\\Labels\\A.rtm", "A.rtm"},
+        {"C:A.rtm", "A.rtm"},
+        {"/opt/kestrova/", ""},
+        {"", ""},
+    };
+    for (const auto& [fileName, name] : cases)
+        EXPECT_EQ(kestrova::ExtractFileName(fileName), name) << fileName;
+}

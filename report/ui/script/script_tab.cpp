@@ -13,10 +13,11 @@
 #include "report/script/function_registry.h"
 #include "report/ui/toolbox/code_toolbox.h"
 
+#include <QAction>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QSplitter>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,16 +52,21 @@ ScriptTab::ScriptTab(TppReport& report, TppDBPipeline& pipeline, PushCommand pus
                      const script::TraFunctionRegistry& registry, QWidget* parent)
     : QWidget(parent), report_(report), pipeline_(pipeline), push_(std::move(push)), registry_(registry),
       events_(new EventTree(report, this)), editor_(new CodeEditor(this)), findBar_(new FindBar(*editor_, this)),
-      message_(new QLabel(this)), toolbox_(new CodeToolbox(registry, pipeline, this))
+      message_(new QLabel(this)), compile_(new QAction(tr("&Compile"), this)),
+      toolbox_(new CodeToolbox(registry, pipeline, this))
 {
     new PascalHighlighter(editor_->document());
     editor_->setObjectName(QStringLiteral("scriptEditor"));
     editor_->installEventFilter(this);
     message_->setObjectName(QStringLiteral("scriptMessage"));
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* compile = new QPushButton(tr("&Compile"), this);
-    compile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F9));
-    compile->setToolTip(tr("Compile the script (Ctrl+F9)"));
+    compile_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F9));
+    compile_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    compile_->setToolTip(tr("Compile the script (Ctrl+F9)"));
+    addAction(compile_);
+    auto* compile = new QToolButton(this);
+    compile->setDefaultAction(compile_);
+    compile->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
     auto* centre = new QWidget(this);
     auto* centreLayout = new QVBoxLayout(centre);
@@ -84,7 +90,7 @@ ScriptTab::ScriptTab(TppReport& report, TppDBPipeline& pipeline, PushCommand pus
     setTabOrder(events_, editor_);
     setTabOrder(editor_, toolbox_);
 
-    connect(compile, &QPushButton::clicked, this, &ScriptTab::compileScript);
+    connect(compile_, &QAction::triggered, this, &ScriptTab::compileScript);
     connect(events_, &EventTree::eventActivated, this, &ScriptTab::openEventHandler);
     connect(events_, &EventTree::objectSelected, this, &ScriptTab::setSelectedObject);
     connect(toolbox_, &CodeToolbox::insertRequested, this, [this](const QString& text) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+class QAction;
 class QLabel;
 
 namespace kestrova::script {
@@ -58,6 +59,8 @@ public:
     CodeToolbox* toolbox() const { return toolbox_; }
     FindBar* findBar() const { return findBar_; }
     QLabel* messageLine() const { return message_; }
+    // Compile (Ctrl+F9), for the designer's menu.
+    QAction* compileAction() const { return compile_; }
 
 signals:
     // An error was shown: the designer brings this tab forward.
@@ -84,6 +87,7 @@ private:
     CodeEditor* editor_;
     FindBar* findBar_;
     QLabel* message_;
+    QAction* compile_;
     CodeToolbox* toolbox_;
 };
 

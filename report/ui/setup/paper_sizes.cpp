@@ -1,6 +1,7 @@
 #include "paper_sizes.h"
 
 #include <QPageSize>
+#include <QSizeF>
 
 #include <cmath>
 #include <vector>

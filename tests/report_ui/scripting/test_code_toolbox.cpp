@@ -118,24 +118,25 @@ TEST(CodeToolbox, InsertsACallWithItsParameterNames)
     EXPECT_EQ(callOf("GetQRCodeImageEx"), "GetQRCodeImageEx(Data, ppImage, Margin, PixelSize, Level)");
 
     ScriptTab tab(fixture.report, fixture.pipeline, fixture.push(), script::TraFunctionRegistry::instance());
+    tab.resize(1200, 600);
     tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
     CodeToolbox& toolbox = *tab.toolbox();
     QTreeWidgetItem* item = functionItem(toolbox, QStringLiteral("FRound"));
     ASSERT_NE(item, nullptr);
     QTreeWidget& tree = *toolbox.functionTree();
-    tree.scrollToItem(item);
-    const QRect place = tree.visualItemRect(item);
-    QTest::mouseDClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+    tree.setCurrentItem(item);
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Return);
     EXPECT_EQ(tab.editor()->toPlainText(), QStringLiteral("FRound(number, precision)"));
 
     // A drag carries the same call as text, which the editor inserts where it is dropped.
-    struct Exposed : InsertionTree {
-        using InsertionTree::mimeData;
-    };
-    const std::unique_ptr<QMimeData> dragged(static_cast<Exposed&>(tree).mimeData({item}));
+    const QModelIndex category = tree.model()->index(tree.indexOfTopLevelItem(item->parent()), 0);
+    const std::unique_ptr<QMimeData> dragged(
+        tree.model()->mimeData({tree.model()->index(item->parent()->indexOfChild(item), 0, category)}));
     ASSERT_NE(dragged, nullptr);
     EXPECT_EQ(dragged->text(), QStringLiteral("FRound(number, precision)"));
-    const std::unique_ptr<QMimeData> heading(static_cast<Exposed&>(tree).mimeData({item->parent()}));
+    const std::unique_ptr<QMimeData> heading(tree.model()->mimeData({category}));
     EXPECT_EQ(heading, nullptr) << "a category heading is not dragged";
 }
 

@@ -11,10 +11,11 @@ using namespace kestrova::report::ui;
 
 namespace {
 
-struct ExposedTree : DataTree {
-    using DataTree::DataTree;
-    using DataTree::mimeData;
-};
+// What a drag of the item at `row` under `parent` carries, as the view hands it to the drag.
+std::unique_ptr<QMimeData> dragOf(const QTreeWidget& tree, int row, const QModelIndex& parent = {})
+{
+    return std::unique_ptr<QMimeData>(tree.model()->mimeData({tree.model()->index(row, 0, parent)}));
+}
 
 } // namespace
 
@@ -36,15 +37,13 @@ TEST(DataTree, ShowsThePipelineByItsUserNameWithItsTenFields)
 TEST(DataTree, ADraggedFieldCarriesItsPipelineAndFieldAndItsScriptText)
 {
     LayoutFixture fixture;
-    ExposedTree tree(fixture.pipeline);
-    QTreeWidgetItem* hn = tree.topLevelItem(0)->child(9);
-    const std::unique_ptr<QMimeData> mime(tree.mimeData({hn}));
+    const DataTree tree(fixture.pipeline);
+    const std::unique_ptr<QMimeData> mime = dragOf(tree, 9, tree.model()->index(0, 0));
     ASSERT_NE(mime, nullptr);
     EXPECT_TRUE(mime->hasFormat(QString::fromLatin1(dataFieldMimeType)));
     EXPECT_EQ(dataFieldFromMimeData(*mime), (DataFieldDrag{"ppData", "HN"}));
     EXPECT_EQ(mime->text(), QStringLiteral("Data['HN']"));
-    EXPECT_EQ(std::unique_ptr<QMimeData>(tree.mimeData({tree.topLevelItem(0)})), nullptr)
-        << "the pipeline itself is not a field";
+    EXPECT_EQ(dragOf(tree, 0), nullptr) << "the pipeline itself is not a field";
 }
 
 TEST(DataTree, PayloadsThatAreNotAFieldAreRefused)

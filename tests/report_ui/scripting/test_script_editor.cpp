@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QTest>
@@ -44,7 +45,8 @@ struct EditorWindow {
         layout->addWidget(&editor);
         layout->addWidget(&bar);
         window.show();
-        QTest::qWaitForWindowActive(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            ADD_FAILURE() << "the editor's window never became active";
         editor.setFocus();
     }
     QWidget window;
@@ -110,13 +112,8 @@ TEST(CodeEditor, RefusesCharactersCodePage874CannotHold)
     EXPECT_EQ(window.editor.toPlainText(), QStringLiteral("aก")) << "Thai is taken, the Chinese character refused";
     EXPECT_FALSE(window.editor.lastRefusal().isEmpty());
 
-    QMimeData pasted;
-    pasted.setText(QStringLiteral("x☃"));
-    window.editor.insertPlainText(QString()); // keep the cursor where it is
-    struct Exposed : CodeEditor {
-        using CodeEditor::insertFromMimeData;
-    };
-    static_cast<Exposed&>(window.editor).insertFromMimeData(&pasted);
+    QApplication::clipboard()->setText(QStringLiteral("x☃"));
+    QTest::keyClick(&window.editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window.editor.toPlainText(), QStringLiteral("aก")) << "a paste with such a character is refused whole";
 }
 

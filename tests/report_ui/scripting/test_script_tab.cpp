@@ -1,4 +1,5 @@
 #include "layout_fixture.h"
+#include "report/script/function_registry.h"
 #include "report/ui/script/code_editor.h"
 #include "report/ui/script/event_tree.h"
 #include "report/ui/script/script_tab.h"
@@ -97,7 +98,8 @@ TEST_F(ScriptTabTest, ACompileErrorIsShownWithTheCursorAtItsLineAndColumn)
     tab->editor()->goTo(3, 21);
     QTest::keyClicks(tab->editor(), QStringLiteral("'x'"));
     QTest::keyClick(tab->editor(), Qt::Key_F9, Qt::ControlModifier);
-    EXPECT_EQ(tab->messageLine()->text(), QStringLiteral("Compiled without errors."));
+    EXPECT_EQ(tab->messageLine()->text(), QStringLiteral("Compiled without errors."))
+        << tab->editor()->toPlainText().toStdString();
 }
 
 TEST_F(ScriptTabTest, AnEventCreatesItsHandlerAsOneStepAndThenJumpsToIt)

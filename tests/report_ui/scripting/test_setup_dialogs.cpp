@@ -84,8 +84,9 @@ TEST(PageSetupDialog, AppliesEveryChangeAsOneUndoableStep)
     const TppReport before = fixture.report;
     PageSetupDialog dialog(fixture.report, printers);
     dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     choose(dialog.paper(), findPaper(QStringLiteral("A4"), 9)->name);
-    QTest::mouseClick(dialog.landscape(), Qt::LeftButton);
+    QTest::mouseClick(dialog.landscape(), Qt::LeftButton, {}, QPoint(6, dialog.landscape()->height() / 2));
     dialog.margin(2)->setValue(12.5);
     dialog.columns()->setValue(7);
     dialog.columnWidth()->setValue(25);
@@ -158,7 +159,9 @@ TEST(PrintToFileDialog, OffersTheFileDevicesAndAppliesItsSettingsAsOneStep)
     EXPECT_EQ(settingsCommand("Print to File Setup", fixture.report, dialog.settings()), nullptr);
 
     dialog.show();
-    QTest::mouseClick(dialog.allowPrintToFile(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(dialog.allowPrintToFile(), Qt::LeftButton, {},
+                      QPoint(6, dialog.allowPrintToFile()->height() / 2));
     dialog.browse();
     EXPECT_EQ(filters, QStringList{QStringLiteral("PDF File (*.PDF)")});
     EXPECT_EQ(dialog.fileName()->text(), QStringLiteral("/tmp/labels.pdf"));
