@@ -61,4 +61,9 @@ std::unique_ptr<ProgressScope> QtFormServices::beginProgress(QWidget& window, co
     return std::make_unique<ProgressDialogScope>(window, label);
 }
 
+void QtFormServices::showPrintPreview(const report::TppReport&, report::PageSource&)
+{
+    throw report::EDeviceError("The print preview is not in this build yet");
+}
+
 } // namespace kestrova

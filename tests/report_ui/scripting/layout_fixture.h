@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labels/qdata_record_source.h"
 #include "report/report.h"
 #include "report/ui/push_command.h"
 #include "slides/slides.h"
@@ -26,7 +27,8 @@ struct LayoutFixture {
     }
 
     kestrova::QData data;
-    kestrova::report::TppDBPipeline pipeline{data};
+    kestrova::labels::QDataRecordSource records{data};
+    kestrova::report::TppDBPipeline pipeline{records};
     kestrova::report::TppReport report;
     kestrova::report::UndoStack undo{report};
     int pushed = 0;
