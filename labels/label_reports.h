@@ -48,6 +48,7 @@ public:
     std::string templatePath(const std::string& templateName) const;
 
     const report::TppDBPipeline& pipeline() const { return ppData_; }
+    report::TppDBPipeline& pipeline() { return ppData_; }
 
 private:
     // The print steps; the barcode layout always opens at 100 percent, the slide layout at the zoom it has.
