@@ -98,6 +98,7 @@ TForm1::TForm1(FormServices& services, std::string executableDirectory, QWidget*
     connectHandlers();
     FormCreate();
     Labels.emplace(QData, services_, executableDirectory_, TemplateFileName, BarcodeTemplateFileName);
+    Designers.emplace(*Labels, QData, services_, *ConfigIni);
 
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
@@ -165,10 +166,6 @@ void TForm1::createControls()
         createButton("btnModifyFormB", QStringLiteral("Modify Barcode Form"), Glyph::Modify, {208, 448, 141, 41});
     btnModifyFormA->hide();
     btnModifyFormB->hide();
-
-    // A button whose command is not built yet stays disabled rather than pretend to work.
-    for (BitButton* button : {btnModifyFormA, btnModifyFormB})
-        button->setEnabled(false);
 }
 
 void TForm1::createLabels()
@@ -207,6 +204,8 @@ void TForm1::connectHandlers()
     connectClick(btnExcel, &TForm1::btnExcelClick);
     connectClick(btnPrint, &TForm1::btnPrintClick);
     connectClick(btnPrintBarcode, &TForm1::btnPrintBarcodeClick);
+    connectClick(btnModifyFormA, &TForm1::btnModifyFormAClick);
+    connectClick(btnModifyFormB, &TForm1::btnModifyFormBClick);
 }
 
 void TForm1::connectClick(BitButton* button, void (TForm1::*handler)())

@@ -2,6 +2,7 @@
 
 #include "common/ini_file.h"
 #include "glyphs.h"
+#include "labels/label_designers.h"
 #include "labels/label_reports.h"
 #include "slides/progress.h"
 #include "slides/qdata.h"
@@ -42,6 +43,8 @@ public:
     std::string BarcodeTemplateFileName;
     // The two label layouts and their pipeline over QData, made once the template names are read.
     std::optional<labels::LabelReports> Labels;
+    // The layouts' modify commands and their designers' close queries, which write back through ConfigIni.
+    std::optional<labels::LabelDesigners> Designers;
 
     QLineEdit* txtBarcode;
     QLineEdit* txtStartID;
@@ -81,6 +84,8 @@ public:
     void btnExcelClick();
     void btnPrintClick();
     void btnPrintBarcodeClick();
+    void btnModifyFormAClick();
+    void btnModifyFormBClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

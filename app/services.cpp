@@ -2,6 +2,8 @@
 
 #include "progress_dialog.h"
 
+#include "common/errors.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -64,6 +66,11 @@ std::unique_ptr<ProgressScope> QtFormServices::beginProgress(QWidget& window, co
 void QtFormServices::showPrintPreview(const report::TppReport&, report::PageSource&)
 {
     throw report::EDeviceError("The print preview is not in this build yet");
+}
+
+void QtFormServices::showDesigner(labels::LabelLayout&, report::TppDBPipeline&, const labels::CloseQuery&)
+{
+    throw KestrovaError("The layout designer is not in this build yet");
 }
 
 } // namespace kestrova

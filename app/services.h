@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labels/designer_services.h"
 #include "labels/label_services.h"
 #include "slides/progress.h"
 
@@ -27,16 +28,15 @@ public:
 };
 
 // Everything of the main window that would block on the operator or reach outside the program: message boxes,
-// file dialogs, progress displays, the desktop's "open" action and the label commands' print preview. The
-// program uses QtFormServices; tests use a double, so that nothing modal ever blocks them.
-class FormServices : public labels::LabelServices {
+// file dialogs, progress displays, the desktop's "open" action, and the label commands' print preview,
+// confirmation box and layout designer. The program uses QtFormServices; tests use a double, so that nothing
+// modal ever blocks them.
+class FormServices : public labels::LabelServices, public labels::LabelDesignerServices {
 public:
     virtual ~FormServices() = default;
 
     // The application's default error handler shows an error's text with this.
     virtual void showError(const QString& message) = 0;
-    // A question with Yes and No; true for Yes.
-    virtual bool confirm(const QString& question) = 0;
     // The chosen file, or nothing when the operator cancels. No filter: every file is listed.
     virtual std::optional<QString> getOpenFileName() = 0;
     // The chosen file, or nothing when the operator cancels. `filter` is in Qt's form ("Text File (*.TXT)");
@@ -58,6 +58,8 @@ public:
     void openWithDesktop(const QString& pathOrUrl) override;
     std::unique_ptr<ProgressScope> beginProgress(QWidget& window, const QString& label) override;
     void showPrintPreview(const report::TppReport& report, report::PageSource& pages) override;
+    void showDesigner(labels::LabelLayout& layout, report::TppDBPipeline& pipeline,
+                      const labels::CloseQuery& closeQuery) override;
 };
 
 } // namespace kestrova

@@ -3,6 +3,8 @@
 #include "app/services.h"
 
 #include "report/render/render.h"
+#include "labels/label_reports.h"
+#include "report/template/report_template.h"
 
 #include <QStringList>
 
@@ -30,6 +32,13 @@ struct PreviewLog {
     std::vector<std::string> firstPageLines;
 };
 
+// What a layout designer was opened on and how its close attempts went.
+struct DesignerLog {
+    std::string fileName;   // the template's FileName as it opened
+    std::string layoutText; // the definition's template text as it opened
+    bool closed = false;
+};
+
 // Stands in for every dialog: records what would have been shown and answers from prepared replies.
 class FakeServices final : public kestrova::FormServices {
 public:
@@ -46,6 +55,11 @@ public:
     // Runs at each progress report, as a real display lets the window repaint then.
     std::function<void()> duringProgress;
     std::vector<PreviewLog> previews;
+    std::vector<DesignerLog> designers;
+    // The operator's work in a designer before closing it, and how often the designer tries to close; an error
+    // a close attempt raises is shown, as the designer's window shows it.
+    std::function<void(kestrova::labels::LabelLayout&)> designerWork;
+    int designerCloseAttempts = 1;
 
     void reset() { *this = FakeServices(); }
 
@@ -87,6 +101,22 @@ public:
                 log.firstPageLines.push_back(text);
             }
         previews.push_back(std::move(log));
+    }
+    void showDesigner(kestrova::labels::LabelLayout& layout, kestrova::report::TppDBPipeline&,
+                      const kestrova::labels::CloseQuery& closeQuery) override
+    {
+        designers.push_back({layout.Template.fileName(), kestrova::report::writeTemplateText(layout.Report), false});
+        if (designerWork)
+            designerWork(layout);
+        for (int attempt = 0; attempt < designerCloseAttempts && !designers.back().closed; ++attempt) {
+            bool canClose = true;
+            try {
+                closeQuery(canClose);
+                designers.back().closed = canClose;
+            } catch (const std::exception& error) {
+                showError(QString::fromUtf8(error.what()));
+            }
+        }
     }
     std::unique_ptr<kestrova::ProgressScope> beginProgress(QWidget&, const QString& label) override
     {

@@ -133,14 +133,12 @@ TEST_F(FormTest, BottomControlsFollowTheBottomEdge)
     EXPECT_EQ(form->cxGrid1->geometry(), QRect(32, 160, 809, 233));
 }
 
-TEST_F(FormTest, ModifyButtonsStartHiddenAndUnbuiltCommandsDisabled)
+TEST_F(FormTest, ModifyButtonsStartHiddenAndEveryCommandEnabled)
 {
     EXPECT_TRUE(form->btnModifyFormA->isHidden());
     EXPECT_TRUE(form->btnModifyFormB->isHidden());
-    for (const char* name : {"btnModifyFormA", "btnModifyFormB"})
-        EXPECT_FALSE(form->findChild<QWidget*>(name)->isEnabled()) << name;
     for (const char* name : {"RzBitBtn5", "btnPrint", "btnClearAll", "RzBitBtn6", "RzBitBtn2", "btnTextFile",
-                             "btnExcel", "btnPrintBarcode"})
+                             "btnExcel", "btnPrintBarcode", "btnModifyFormA", "btnModifyFormB"})
         EXPECT_TRUE(form->findChild<QWidget*>(name)->isEnabled()) << name;
 }
 
