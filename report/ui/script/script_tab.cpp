@@ -83,7 +83,7 @@ ScriptTab::ScriptTab(TppReport& report, TppDBPipeline& pipeline, PushCommand pus
     splitter->addWidget(centre);
     splitter->addWidget(toolbox_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({200, 600, 300});
+    splitter->setSizes({200, 560, 340});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -44,6 +45,7 @@ PrintToFileDialog::PrintToFileDialog(const TppReport& report, ChooseFile chooseF
 {
     setWindowTitle(tr("Print to File Setup"));
     refuseNonCp874(fileName_);
+    fileName_->setMinimumWidth(320);
     for (const DeviceInfo& info : outputDevices())
         if (info.fileDevice)
             device_->addItem(latin1(info.description), latin1(info.name));
@@ -54,7 +56,9 @@ PrintToFileDialog::PrintToFileDialog(const TppReport& report, ChooseFile chooseF
     auto* form = new QFormLayout;
     form->addRow(allow_);
     form->addRow(tr("File &type:"), device_);
-    form->addRow(tr("File &name:"), fileRow);
+    auto* fileLabel = new QLabel(tr("File &name:"), this);
+    fileLabel->setBuddy(fileName_);
+    form->addRow(fileLabel, fileRow);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

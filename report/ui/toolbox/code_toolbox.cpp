@@ -7,6 +7,8 @@
 #include "toolbox_catalog.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace kestrova::report::ui {
 
@@ -36,16 +38,25 @@ QString typeName(PropertyType type)
 } // namespace
 
 CodeToolbox::CodeToolbox(const script::TraFunctionRegistry& registry, const TppDBPipeline& pipeline, QWidget* parent)
-    : QTabWidget(parent), registry_(registry), functions_(new InsertionTree(this)), data_(new DataTree(pipeline, this)),
-      properties_(new InsertionTree(this))
+    : QTabWidget(parent), registry_(registry), functions_(new InsertionTree(this)), signature_(new QLabel(this)),
+      data_(new DataTree(pipeline, this)), properties_(new InsertionTree(this))
 {
+    signature_->setWordWrap(true);
+    signature_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* functionPage = new QWidget(this);
+    auto* functionLayout = new QVBoxLayout(functionPage);
+    functionLayout->setContentsMargins(0, 0, 0, 0);
+    functionLayout->addWidget(functions_, 1);
+    functionLayout->addWidget(signature_);
+    connect(functions_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { signature_->setText(item ? item->text(SignatureColumn) : QString()); });
     functions_->setObjectName(QStringLiteral("functionTree"));
     functions_->setHeaderLabels({tr("Function"), tr("Signature")});
     functions_->header()->setSectionResizeMode(NameColumn, QHeaderView::ResizeToContents);
     properties_->setObjectName(QStringLiteral("propertyTree"));
     properties_->setHeaderLabels({tr("Property"), tr("Type")});
     properties_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    addTab(functions_, tr("&Functions"));
+    addTab(functionPage, tr("&Functions"));
     addTab(data_, tr("&Data"));
     addTab(properties_, tr("&Objects"));
     for (InsertionTree* tree : {functions_, static_cast<InsertionTree*>(data_), properties_})

@@ -2,6 +2,8 @@
 
 #include <QTabWidget>
 
+class QLabel;
+
 namespace kestrova::script {
 class TraFunctionRegistry;
 }
@@ -34,6 +36,8 @@ public:
     void setSelectedObject(const PropertyObject* object, const QString& scriptName);
 
     InsertionTree* functionTree() const { return functions_; }
+    // The whole signature text of the current function, under the tree.
+    QLabel* signatureLine() const { return signature_; }
     DataTree* dataTree() const { return data_; }
     InsertionTree* propertyTree() const { return properties_; }
 
@@ -43,6 +47,7 @@ signals:
 private:
     const script::TraFunctionRegistry& registry_;
     InsertionTree* functions_;
+    QLabel* signature_;
     DataTree* data_;
     InsertionTree* properties_;
 };

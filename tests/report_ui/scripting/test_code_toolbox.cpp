@@ -7,6 +7,7 @@
 #include "report/ui/toolbox/toolbox_catalog.h"
 #include "reportfuncs/registration.h"
 
+#include <QLabel>
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -126,6 +127,8 @@ TEST(CodeToolbox, InsertsACallWithItsParameterNames)
     ASSERT_NE(item, nullptr);
     QTreeWidget& tree = *toolbox.functionTree();
     tree.setCurrentItem(item);
+    EXPECT_EQ(toolbox.signatureLine()->text(),
+              QStringLiteral("function FRound(const number: double; const precision: integer): double;"));
     tree.setFocus();
     QTest::keyClick(&tree, Qt::Key_Return);
     EXPECT_EQ(tab.editor()->toPlainText(), QStringLiteral("FRound(number, precision)"));
