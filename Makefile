@@ -9,7 +9,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 20000
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build run test test-sanitize bench-smoke fuzz-smoke clean
+.PHONY: setup configure build run test test-sanitize bench-smoke fuzz-smoke fresh-check clean
 
 setup:
 	@tools/setup.sh
@@ -54,6 +54,11 @@ fuzz-smoke: setup
 	        || { tail -n 40 $(FUZZ_BUILD)/last-fuzz.log; exit 1; }; \
 	    tail -n 1 $(FUZZ_BUILD)/last-fuzz.log; \
 	done
+
+# The README's test command in a minimal Debian 12 root on a clean clone of the committed HEAD (root only;
+# elsewhere it says SKIPPED). It proves that tools/setup.sh installs everything a fresh machine lacks.
+fresh-check:
+	@tools/fresh-check.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -3,12 +3,19 @@
 set -euo pipefail
 
 packages=(
+    # compilers and build tools; clang and its runtime build the fuzz targets
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev
-    libzint-dev libxlsxwriter-dev nlohmann-json3-dev
-    fonts-thai-tlwg
+    # the libraries the link lines name (libxlsxwriter's pkg-config file adds -lz)
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libzint-dev libxlsxwriter-dev zlib1g-dev nlohmann-json3-dev
+    # at run time: Qt's extra image formats and the Thai fonts of the shipped layouts
+    qt6-image-formats-plugins fonts-thai-tlwg
+    # tests and benchmarks, and the programs the tests call to read back what was written
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth imagemagick poppler-utils zbar-tools dmtx-utils python3-openpyxl
+    python3 python3-openpyxl poppler-utils zbar-tools dmtx-utils
+    # looking at the running program: a virtual display and screenshots
+    xvfb xauth imagemagick
+    # code checks (make format-check, make tidy)
+    clang-format clang-tidy
 )
 
 missing=()
@@ -22,6 +29,8 @@ if ((${#missing[@]})); then
     sudo_cmd=()
     [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo_cmd[@]}" apt-get update -q
-    "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    # Another install may hold dpkg's lock for a while; wait for it rather than fail.
+    apt_options=(-q -o DPkg::Lock::Timeout=600)
+    "${sudo_cmd[@]}" apt-get "${apt_options[@]}" update
+    "${sudo_cmd[@]}" apt-get "${apt_options[@]}" install -y --no-install-recommends "${missing[@]}"
 fi
