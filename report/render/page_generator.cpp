@@ -6,7 +6,7 @@
 #include "report/events/report_script.h"
 
 // The print time is the script library's clock, so that system variables and scripts agree.
-#include "report/script/internal/date_time.h"
+#include "report/script/formats.h"
 
 #include <algorithm>
 #include <array>
@@ -82,7 +82,7 @@ struct PageGenerator::Impl {
         : layout(report), pipeline(pipeline), events(layout, &pipeline),
           records(static_cast<std::int64_t>(pipeline.recordCount())),
           pagination(pageGeometryOf(layout), records == 0 && !pipeline.skipWhenNoRecords() ? 1 : records),
-          printDateTime(script::internal::currentDateTime())
+          printDateTime(script::currentDateTime())
     {
         for (const auto& band : layout.bands())
             bands[static_cast<std::size_t>(band->kind())] = prepare(*band);
