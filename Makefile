@@ -9,7 +9,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 20000
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build run test test-sanitize bench-smoke fuzz-smoke fresh-check clean
+.PHONY: setup configure build run test test-sanitize bench-smoke fuzz-smoke fresh-check format-check tidy clean
 
 setup:
 	@tools/setup.sh
@@ -54,6 +54,16 @@ fuzz-smoke: setup
 	        || { tail -n 40 $(FUZZ_BUILD)/last-fuzz.log; exit 1; }; \
 	    tail -n 1 $(FUZZ_BUILD)/last-fuzz.log; \
 	done
+
+# Every tracked C++ file laid out as .clang-format says (clang-format -i FILE fixes one).
+format-check: setup
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
+# clang-tidy with the checks of .clang-tidy over every file the build compiles (generated files left out).
+tidy: build
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '^(?!$(abspath $(BUILD))/)' > $(BUILD)/tidy.log 2>&1 \
+	    || { grep -E -A3 'error:|warning:' $(BUILD)/tidy.log; exit 1; }
+	@echo "clang-tidy: no findings"
 
 # The README's test command in a minimal Debian 12 root on a clean clone of the committed HEAD (root only;
 # elsewhere it says SKIPPED). It proves that tools/setup.sh installs everything a fresh machine lacks.

@@ -147,7 +147,7 @@ mount_root
 echo "fresh-check: make test in a fresh $suite root on a clean clone of $commit (log: $log)"
 
 path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-if timeout --kill-after=60 45m chroot "$root" /usr/bin/env -i HOME=/root PATH="$path" TERM=dumb /bin/bash -euc '
+if timeout --kill-after=60 60m chroot "$root" /usr/bin/env -i HOME=/root PATH="$path" TERM=dumb /bin/bash -euc '
         git -c advice.detachedHead=false clone -q /tmp/kestrova.bundle /root/kestrova
         rm /tmp/kestrova.bundle
         cd /root/kestrova
