@@ -1,8 +1,8 @@
 #include "layout_files.h"
 #include "render_support.h"
 
-#include "barcode/decoders.h"
-#include "common/temp_dir.h"
+#include "tests/barcode/decoders.h"
+#include "tests/common/temp_dir.h"
 
 #include "report/render/output_device.h"
 #include "report/render/page_generator.h"
