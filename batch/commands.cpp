@@ -9,7 +9,8 @@ std::span<const Command> commands()
     static const std::array table = {
         Command{"ids", "ids --start TEXT --inc N --count N [-o FILE]",
                 "Generates a run of slide IDs as the Generate button does and writes the text list\n"
-                "(ID, check digits, CR LF per record) to FILE or to standard output.",
+                "(ID, check digits, CR LF per record) to FILE or to standard output. TEXT is read as\n"
+                "UTF-8 and kept in code page 874, as the window keeps typed text.",
                 runIds},
         Command{"import", "import FILE [--text OUT.TXT] [--xlsx OUT.XLSX]",
                 "Reads FILE as the Open button does (a CSV specimen file when its name ends in \".csv\",\n"
