@@ -7,16 +7,22 @@
 
 namespace kestrova::report::ui {
 
-class PageCanvas;
+class PreviewServices;
+class PrintPreviewWidget;
 
-// The preview window: the pages of a report, one at a time, with paging keys and a Close button.
+// The preview window of the "Screen" device: the preview of a report's pages with a Close button; Esc closes
+// it too. Its errors and dialogs go through `services`.
 class PrintPreviewDialog : public QDialog {
     Q_OBJECT
 public:
-    PrintPreviewDialog(QWidget* parent, const TppReport& report, PageSource& pages);
+    PrintPreviewDialog(QWidget* parent, const TppReport& report, PageSource& pages, PreviewServices& services,
+                       std::size_t cacheBytes);
+
+    PrintPreviewWidget& preview() { return *preview_; }
 
 private:
-    PageCanvas* canvas_;
+    PreviewServices& services_;
+    PrintPreviewWidget* preview_;
 };
 
 } // namespace kestrova::report::ui
