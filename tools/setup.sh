@@ -6,14 +6,17 @@ packages=(
     # compilers and build tools; clang and its runtime build the fuzz targets
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     # the libraries the link lines name (libxlsxwriter's pkg-config file adds -lz)
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libzint-dev libxlsxwriter-dev zlib1g-dev nlohmann-json3-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libcups2-dev libzint-dev libxlsxwriter-dev zlib1g-dev
+    nlohmann-json3-dev
     # at run time: Qt's extra image formats and the Thai fonts of the shipped layouts
     qt6-image-formats-plugins fonts-thai-tlwg
     # tests and benchmarks, and the programs the tests call to read back what was written
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-openpyxl poppler-utils zbar-tools dmtx-utils
-    # looking at the running program: a virtual display and screenshots
-    xvfb xauth imagemagick
+    # real printing in tests: CUPS with a virtual PDF printer
+    cups cups-bsd printer-driver-cups-pdf
+    # the running program under a virtual display with a window manager, driven and photographed
+    xvfb xauth openbox xdotool imagemagick
     # code checks (make format-check, make tidy)
     clang-format clang-tidy
 )

@@ -1,4 +1,5 @@
 #include "render_support.h"
+#include "slide_pipeline.h"
 
 #include "report/render/page_generator.h"
 #include "report/report.h"
@@ -89,7 +90,7 @@ TEST(PageGenerator, PutsEachRecordInItsColumnAndRowAndCountsThePages)
     TppReport report = labelSheet();
     add<TppDBText>(report, BandKind::Detail, 1, 2, 30, 5, "IdText").setDataField("ID");
     QData table = slides(7);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator pages(report, pipeline);
     ASSERT_EQ(pages.pageCount(), 2) << "six labels a page";
 
@@ -125,7 +126,7 @@ TEST(PageGenerator, DataTextsShapeNumbersByTheirDisplayFormat)
     };
     for (const auto& c : cases) {
         QData table = slides(1, c.hn);
-        TppDBPipeline pipeline(table);
+        report_test::SlidePipeline pipeline(table);
         PageGenerator pages(report, pipeline);
         const auto texts = textsFrom(*pages.page(0), "Amount");
         ASSERT_EQ(texts.size(), 1u) << c.hn;
@@ -142,7 +143,7 @@ TEST(PageGenerator, PrintsHeaderAndFooterOnEveryPageWithPageNOfM)
     first.setDataField("ID");
     add<TppDBText>(report, BandKind::Detail, 0, 0, 30, 5).setDataField("ID");
     QData table = slides(13);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator pages(report, pipeline);
     ASSERT_EQ(pages.pageCount(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -172,7 +173,7 @@ TEST(PageGenerator, AlignsCutsAndWrapsText)
     auto& memo = add<TppMemo>(report, BandKind::Detail, 40, 5, 20, 9, "Memo");
     memo.setLines({"one two three four five six seven eight nine ten", "second paragraph"});
     QData table = slides(1);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator pages(report, pipeline);
     const auto page = pages.page(0);
 
@@ -212,7 +213,7 @@ TEST(PageGenerator, DrawsBarcodesAsOnePathWithTheirText)
     turned.setModuleWidth(Length());
     turned.setOrientation(BarCodeOrientation::orTopToBottom);
     QData table = slides(1);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator pages(report, pipeline);
     const auto page = pages.page(0);
 
@@ -224,6 +225,47 @@ TEST(PageGenerator, DrawsBarcodesAsOnePathWithTheirText)
     ASSERT_EQ(turnedText.size(), 1u);
     EXPECT_EQ(turnedText[0]->angle, 90) << "the text turns with the symbol";
     EXPECT_GT(turnedText[0]->box.height(), turnedText[0]->box.width());
+}
+
+TEST(PageGenerator, PageTextHoldsThePagesTextsWithoutTheSymbols)
+{
+    TppReport report = labelSheet();
+    add<TppLabel>(report, BandKind::Detail, 0, 0, 30, 4, "Label1");
+    auto& matrix = add<TppDBBarCode>(report, BandKind::Detail, 0, 4, 12, 12, "Matrix");
+    matrix.setDataField("ID+CRC");
+    matrix.setBarCodeType(barcode::BarcodeType::DataMatrix);
+    matrix.setPrintHumanReadable(false);
+    auto& readable = add<TppDBBarCode>(report, BandKind::Detail, 12, 4, 26, 12, "Code");
+    readable.setDataField("ID");
+    add<TppShape>(report, BandKind::Detail, 0, 0, 38, 18, "Frame");
+    report.band(BandKind::Detail)->setBeforePrint("DetailBeforePrint");
+    report.setScript("var Count: Integer;\n"
+                     "procedure DetailBeforePrint;\n"
+                     "begin\n  Count := Count + 1;\n  Label1.Caption := IntToStr(Count) + ':' + Data['CRC'];\nend;\n");
+    QData table = slides(9);
+    TppDBPipeline pipeline(table);
+    // Each generator makes only page 2, so that their scripts count alike.
+    PageGenerator whole(report, pipeline);
+    PageGenerator text(report, pipeline);
+    const auto page = whole.page(1);
+    const auto textPage = text.pageText(1);
+
+    const auto textsOf = [](const Page& of) {
+        std::vector<TextItem> texts;
+        for (const DisplayItem& item : of.items)
+            if (const auto* found = std::get_if<TextItem>(&item))
+                texts.push_back(*found);
+        return texts;
+    };
+    ASSERT_EQ(textsOf(*page).size(), 6u) << "a label and a barcode text for each of three records";
+    EXPECT_EQ(textsOf(*textPage), textsOf(*page));
+    EXPECT_EQ(textsFrom(*textPage, "Label1")[0]->text, "1:" + CheckDigits("00000001006")) << "the events ran";
+    EXPECT_EQ(itemsFrom<PathItem>(*page, "Matrix").size(), 3u);
+    EXPECT_TRUE(itemsFrom<PathItem>(*textPage, "Matrix").empty()) << "a symbol without text is left out";
+    EXPECT_EQ(itemsFrom<PathItem>(*textPage, "Code").size(), 3u) << "a symbol with its text is drawn for the text";
+    EXPECT_TRUE(itemsFrom<ShapeItem>(*textPage, "Frame").empty());
+    EXPECT_THROW(text.pageText(text.pageCount()), ERangeError);
+    EXPECT_EQ(whole.pageText(1), page) << "a page in the cache is handed out whole";
 }
 
 TEST(PageGenerator, DrawsCheckBoxesInTheirFourStyles)
@@ -249,7 +291,7 @@ TEST(PageGenerator, DrawsCheckBoxesInTheirFourStyles)
         bound.setDataField("HN");
         bound.setBooleanTrue("Yes");
         QData table = slides(1, c.checked ? " yes " : "no");
-        TppDBPipeline pipeline(table);
+        report_test::SlidePipeline pipeline(table);
         PageGenerator pages(report, pipeline);
         const auto page = pages.page(0);
         for (const char* name : {"Plain", "Bound"}) {
@@ -282,7 +324,7 @@ TEST(PageGenerator, PlacesLinesShapesAndPicturesInTheirBoxes)
     fitted.setStretch(true);
     fitted.setCenter(true);
     QData table = slides(1);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator pages(report, pipeline);
     const auto page = pages.page(0);
 
@@ -323,7 +365,7 @@ TEST(PageGenerator, RunsTheLayoutEventsOnAPrivateCopy)
                      "procedure IdTextPrint;\nbegin\n  IdText.Visible := Count <> 2;\nend;\n"
                      "procedure IdTextGetText(var Text: String);\nbegin\n  Text := '#' + Text;\nend;\n");
     QData table = slides(3);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator pages(report, pipeline);
     const auto page = pages.page(0);
 
@@ -341,7 +383,7 @@ TEST(PageGenerator, RunsTheLayoutEventsOnAPrivateCopy)
 TEST(PageGenerator, RefusesScriptsThatDoNotCompileOrNameMissingHandlers)
 {
     QData table = slides(1);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     TppReport broken = labelSheet();
     broken.setScript("procedure A;\nbegin\n  x := 1;\nend;");
     EXPECT_THROW(PageGenerator(broken, pipeline), script::EScriptError);
@@ -363,7 +405,7 @@ TEST(PageGenerator, AnEmptyListPrintsOnePageWithoutDetails)
     add<TppLabel>(report, BandKind::Header, 0, 0, 30, 5, "Title").setCaption("Slides");
     add<TppLabel>(report, BandKind::Detail, 0, 0, 30, 5, "Each").setCaption("label");
     QData table;
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator pages(report, pipeline);
     ASSERT_EQ(pages.pageCount(), 1);
     EXPECT_EQ(textsFrom(*pages.page(0), "Title").size(), 1u);
@@ -379,7 +421,7 @@ TEST(PageGenerator, KeepsRecentPagesOnlyWithCachePages)
     TppReport report = labelSheet();
     add<TppDBText>(report, BandKind::Detail, 0, 0, 30, 5).setDataField("ID");
     QData table = slides(100);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator cached(report, pipeline);
     const auto first = cached.page(0);
     EXPECT_EQ(cached.page(3), cached.page(3));
