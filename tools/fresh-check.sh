@@ -147,11 +147,16 @@ mount_root
 echo "fresh-check: make test in a fresh $suite root on a clean clone of $commit (log: $log)"
 
 path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-if timeout --kill-after=60 60m chroot "$root" /usr/bin/env -i HOME=/root PATH="$path" TERM=dumb /bin/bash -euc '
-        git -c advice.detachedHead=false clone -q /tmp/kestrova.bundle /root/kestrova
-        rm /tmp/kestrova.bundle
-        cd /root/kestrova
-        make test' > "$log" 2>&1; then
+# Run in the background and waited for, so that an interrupt reaches the trap at once: it ends what runs in the
+# root and unmounts. The time limit only catches a hang; CI's own limit is longer.
+trap 'exit 130' INT
+trap 'exit 143' TERM
+timeout --kill-after=60 90m chroot "$root" /usr/bin/env -i HOME=/root PATH="$path" TERM=dumb /bin/bash -euc '
+    git -c advice.detachedHead=false clone -q /tmp/kestrova.bundle /root/kestrova
+    rm /tmp/kestrova.bundle
+    cd /root/kestrova
+    make test' > "$log" 2>&1 &
+if wait $!; then
     release "$root"
     trap - EXIT
     remove_tree "$root"
