@@ -59,11 +59,11 @@ fuzz-smoke: setup
 format-check: setup
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
-# clang-tidy with the checks of .clang-tidy over every file the build compiles (generated files left out).
+# clang-tidy (.clang-tidy) over the sources changed since TIDY_SINCE, the tag where the checks began: the whole
+# tree takes longer than CI can spare on 2 cores. `make tidy TIDY_SINCE=` checks every source.
+TIDY_SINCE ?= tidy-baseline
 tidy: build
-	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '^(?!$(abspath $(BUILD))/)' > $(BUILD)/tidy.log 2>&1 \
-	    || { grep -E -A3 'error:|warning:' $(BUILD)/tidy.log; exit 1; }
-	@echo "clang-tidy: no findings"
+	@tools/tidy.sh $(BUILD) $(JOBS) $(TIDY_SINCE)
 
 # The README's test command in a minimal Debian 12 root on a clean clone of the committed HEAD (root only;
 # elsewhere it says SKIPPED). It proves that tools/setup.sh installs everything a fresh machine lacks.
