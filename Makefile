@@ -9,7 +9,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 20000
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build run test test-sanitize bench-smoke fuzz-smoke clean
+.PHONY: setup configure build run test test-sanitize bench-smoke fuzz-smoke fresh-check format-check tidy clean
 
 setup:
 	@tools/setup.sh
@@ -54,6 +54,21 @@ fuzz-smoke: setup
 	        || { tail -n 40 $(FUZZ_BUILD)/last-fuzz.log; exit 1; }; \
 	    tail -n 1 $(FUZZ_BUILD)/last-fuzz.log; \
 	done
+
+# Every tracked C++ file laid out as .clang-format says (clang-format -i FILE fixes one).
+format-check: setup
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
+# clang-tidy (.clang-tidy) over the sources changed since TIDY_SINCE, the tag where the checks began: the whole
+# tree takes longer than CI can spare on 2 cores. `make tidy TIDY_SINCE=` checks every source.
+TIDY_SINCE ?= tidy-baseline
+tidy: build
+	@tools/tidy.sh $(BUILD) $(JOBS) $(TIDY_SINCE)
+
+# The README's test command in a minimal Debian 12 root on a clean clone of the committed HEAD (root only;
+# elsewhere it says SKIPPED). It proves that tools/setup.sh installs everything a fresh machine lacks.
+fresh-check:
+	@tools/fresh-check.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

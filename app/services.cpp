@@ -1,6 +1,7 @@
 #include "services.h"
 
 #include "progress_dialog.h"
+#include "report/ui/print_preview.h"
 
 #include "common/errors.h"
 
@@ -63,9 +64,9 @@ std::unique_ptr<ProgressScope> QtFormServices::beginProgress(QWidget& window, co
     return std::make_unique<ProgressDialogScope>(window, label);
 }
 
-void QtFormServices::showPrintPreview(const report::TppReport&, report::PageSource&)
+void QtFormServices::showPrintPreview(const report::TppReport& report, report::PageSource& pages)
 {
-    throw report::EDeviceError("The print preview is not in this build yet");
+    report::ui::showPrintPreview(QApplication::activeWindow(), report, pages);
 }
 
 void QtFormServices::showDesigner(labels::LabelLayout&, report::TppDBPipeline&, const labels::CloseQuery&)

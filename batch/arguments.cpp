@@ -1,5 +1,6 @@
 #include "arguments.h"
 
+#include "common/cp874.h"
 #include "common/numbers.h"
 
 #include <algorithm>
@@ -50,6 +51,11 @@ std::string Arguments::required(const std::string& name) const
     if (auto value = option(name))
         return *value;
     throw UsageError("The option " + name + " is required");
+}
+
+std::string Arguments::tableText(const std::string& name) const
+{
+    return utf8ToCp874(required(name));
 }
 
 bool Arguments::flag(const std::string& name) const

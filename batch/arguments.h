@@ -24,6 +24,10 @@ public:
 
     std::optional<std::string> option(const std::string& name) const;
     std::string required(const std::string& name) const;
+    // A required option that becomes table text: the argument (UTF-8, the locale's encoding) in code page 874,
+    // as the window stores typed text. A character the code page cannot hold raises ECodePageError with the
+    // window's message.
+    std::string tableText(const std::string& name) const;
     bool flag(const std::string& name) const;
     // A whole number in the 32-bit signed range.
     std::int32_t integer(const std::string& name) const;

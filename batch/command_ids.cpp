@@ -10,7 +10,7 @@ int runIds(const std::vector<std::string>& words)
 {
     const Arguments arguments(words, {"--start", "--inc", "--count", "-o"});
     QData table;
-    AppendIDRun(table, arguments.required("--start"), arguments.integer("--inc"), arguments.integer("--count"));
+    AppendIDRun(table, arguments.tableText("--start"), arguments.integer("--inc"), arguments.integer("--count"));
     writeTextListTo(table, arguments.option("-o"));
     return 0;
 }

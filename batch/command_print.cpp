@@ -72,7 +72,7 @@ void loadList(QData& table, const Arguments& arguments)
     if (ids.has_value() + csv.has_value() + run != 1)
         throw UsageError("Give the list as exactly one of --ids FILE, --csv FILE or --start S --inc N --count N");
     if (run) {
-        AppendIDRun(table, arguments.required("--start"), arguments.integer("--inc"), arguments.integer("--count"));
+        AppendIDRun(table, arguments.tableText("--start"), arguments.integer("--inc"), arguments.integer("--count"));
     } else {
         ProgressLine progress("Reading " + (ids ? *ids : *csv));
         const auto report = [&progress](std::uint64_t done, std::uint64_t total) {

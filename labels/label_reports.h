@@ -47,7 +47,7 @@ public:
     // The executable's directory followed by the name, used unchanged (a name may reach into a subdirectory).
     std::string templatePath(const std::string& templateName) const;
 
-    const report::TppDBPipeline& pipeline() const { return ppData_; }
+    // The pipeline the layouts read; the designers check scripts and preview through it.
     report::TppDBPipeline& pipeline() { return ppData_; }
 
 private:

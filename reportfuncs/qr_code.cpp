@@ -75,7 +75,7 @@ void paintModules(QImage& image, const BarcodeSymbol& symbol, int margin, int pi
 
 QImage TQRCode::MakeBitmap(const std::string& text, std::int32_t margin, std::int32_t pixelSize, std::uint8_t level)
 {
-    const std::string data(text.c_str()); // the text is handed over zero-terminated
+    const std::string data = text.substr(0, text.find('\0')); // the text is handed over zero-terminated
     const BarcodeSymbol symbol = qrSymbolOf(data, level);
     const std::int32_t quietZone = std::max(margin, 0);
     const std::int32_t scale = std::max(pixelSize, 1);

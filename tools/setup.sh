@@ -3,13 +3,22 @@
 set -euo pipefail
 
 packages=(
+    # compilers and build tools; clang and its runtime build the fuzz targets
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev libcups2-dev
-    libzint-dev libxlsxwriter-dev nlohmann-json3-dev
-    fonts-thai-tlwg
+    # the libraries the link lines name (libxlsxwriter's pkg-config file adds -lz)
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libcups2-dev libzint-dev libxlsxwriter-dev zlib1g-dev
+    nlohmann-json3-dev
+    # at run time: Qt's extra image formats and the Thai fonts of the shipped layouts
+    qt6-image-formats-plugins fonts-thai-tlwg
+    # tests and benchmarks, and the programs the tests call to read back what was written
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth imagemagick poppler-utils zbar-tools dmtx-utils python3-openpyxl
-    cups cups-bsd printer-driver-cups-pdf openbox xdotool
+    python3 python3-openpyxl poppler-utils zbar-tools dmtx-utils
+    # real printing in tests: CUPS with a virtual PDF printer
+    cups cups-bsd printer-driver-cups-pdf
+    # the running program under a virtual display with a window manager, driven and photographed
+    xvfb xauth openbox xdotool imagemagick
+    # code checks (make format-check, make tidy)
+    clang-format clang-tidy
 )
 
 missing=()
@@ -23,6 +32,8 @@ if ((${#missing[@]})); then
     sudo_cmd=()
     [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo_cmd[@]}" apt-get update -q
-    "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    # Another install may hold dpkg's lock for a while; wait for it rather than fail.
+    apt_options=(-q -o DPkg::Lock::Timeout=600)
+    "${sudo_cmd[@]}" apt-get "${apt_options[@]}" update
+    "${sudo_cmd[@]}" apt-get "${apt_options[@]}" install -y --no-install-recommends "${missing[@]}"
 fi

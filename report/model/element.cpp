@@ -20,11 +20,11 @@ namespace {
 
 // A member of the element's font as a property of its own ("Font.Size").
 template <class Member>
-PropertyInfo fontProperty(std::string name, Member ElementFont::*member, PropertyUnit unit = PropertyUnit::None)
+PropertyInfo fontProperty(std::string_view name, Member ElementFont::*member, PropertyUnit unit = PropertyUnit::None)
 {
     using E = StyledElement;
     return bindProperty<E>(
-        "Font." + name, [member](const E& e) { return e.font().*member; },
+        "Font." + std::string(name), [member](const E& e) { return e.font().*member; },
         [member](E& e, Member value) {
             ElementFont font = e.font();
             font.*member = std::move(value);

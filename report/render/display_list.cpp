@@ -4,11 +4,6 @@
 
 namespace kestrova::report {
 
-const std::string& itemSource(const DisplayItem& item)
-{
-    return std::visit([](const auto& i) -> const std::string& { return i.source; }, item);
-}
-
 std::vector<TextLine> textInReadingOrder(const Page& page)
 {
     TextLine texts;

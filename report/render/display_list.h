@@ -104,9 +104,6 @@ struct Page {
     bool operator==(const Page&) const = default;
 };
 
-// The element name an item came from.
-const std::string& itemSource(const DisplayItem& item);
-
 // The text items of a page in reading order: lines from top to bottom, items left to right within a line.
 // An item belongs to a line when the middle of its box lies within the height of the line's first item.
 using TextLine = std::vector<const TextItem*>;

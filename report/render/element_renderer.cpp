@@ -6,8 +6,7 @@
 #include "report/model/text_elements.h"
 
 // The script library formats dates and numbers exactly as the layout's scripts do; printed values must agree.
-#include "report/script/internal/date_time_format.h"
-#include "report/script/internal/text_format.h"
+#include "report/script/formats.h"
 
 #include "common/numbers.h"
 
@@ -33,16 +32,15 @@ std::string systemVariableText(const TppSystemVariable& variable, const RenderCo
 {
     const auto dateTime = [&](std::string_view defaultFormat) {
         const std::string& format = variable.displayFormat();
-        return script::internal::formatDateTime(format.empty() ? defaultFormat : std::string_view(format),
-                                                context.printDateTime);
+        return script::formatDateTime(format.empty() ? defaultFormat : std::string_view(format), context.printDateTime);
     };
     switch (variable.varType()) {
     case SystemVariableType::vtPageNo: return std::to_string(context.pageNumber);
     case SystemVariableType::vtPageCount: return std::to_string(context.pageCount);
     case SystemVariableType::vtPageNoDesc:
         return "Page " + std::to_string(context.pageNumber) + " of " + std::to_string(context.pageCount);
-    case SystemVariableType::vtDate: return dateTime(script::internal::shortDateFormat);
-    case SystemVariableType::vtTime: return dateTime(script::internal::longTimeFormat);
+    case SystemVariableType::vtDate: return dateTime(script::shortDateFormat);
+    case SystemVariableType::vtTime: return dateTime(script::longTimeFormat);
     case SystemVariableType::vtDateTime:
     case SystemVariableType::vtPrintDateTime: return dateTime("dd/mm/yyyy hh:nn:ss");
     }
@@ -64,7 +62,7 @@ std::string formattedFieldText(const TppDBText& text, std::string field)
     if (format.empty())
         return field;
     const auto number = decimalValue(field);
-    return number ? script::internal::formatFloat(format, *number) : field;
+    return number ? script::formatFloat(format, *number) : field;
 }
 
 } // namespace

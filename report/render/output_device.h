@@ -19,6 +19,9 @@ public:
     virtual int pageCount() = 0;
     // Raises ERangeError for an index outside 0 .. pageCount() - 1.
     virtual std::shared_ptr<const Page> page(int index) = 0;
+    // The page for text search: at least its text items, with the same errors. A source that can make them
+    // for less than the whole page does so.
+    virtual std::shared_ptr<const Page> pageText(int index) { return page(index); }
 };
 
 // Where printed pages go. A device receives the pages one at a time and keeps none of them, so that a long

@@ -4,9 +4,10 @@
 #include "internal/text_layout.h"
 
 #include "report/events/report_script.h"
+#include "report/model/barcode_elements.h"
 
 // The print time is the script library's clock, so that system variables and scripts agree.
-#include "report/script/internal/date_time.h"
+#include "report/script/formats.h"
 
 #include <algorithm>
 #include <array>
@@ -55,6 +56,35 @@ std::optional<FieldList> resolveFields(const ReportElement& element, const TppDB
     return pipeline.resolveDataField(bound->dataField());
 }
 
+// Whether an element's drawing can hold text.
+bool drawsText(const ReportElement& element)
+{
+    switch (element.kind()) {
+    case ElementKind::Label:
+    case ElementKind::DBText:
+    case ElementKind::Memo:
+    case ElementKind::DBMemo:
+    case ElementKind::SystemVariable: return true;
+    case ElementKind::BarCode:
+    case ElementKind::DBBarCode: return static_cast<const BarCodeElement&>(element).printHumanReadable();
+    case ElementKind::Image:
+    case ElementKind::DBImage:
+    case ElementKind::Line:
+    case ElementKind::Shape:
+    case ElementKind::CheckBox:
+    case ElementKind::DBCheckBox: break;
+    }
+    return false;
+}
+
+enum class PageContent { Everything, Text };
+
+void requirePage(int index, int pageCount)
+{
+    if (index < 0 || index >= pageCount)
+        throw ERangeError("Page " + std::to_string(index + 1) + " is not in the report");
+}
+
 } // namespace
 
 PageGeometry pageGeometryOf(const TppReport& report)
@@ -82,7 +112,7 @@ struct PageGenerator::Impl {
         : layout(report), pipeline(pipeline), events(layout, &pipeline),
           records(static_cast<std::int64_t>(pipeline.recordCount())),
           pagination(pageGeometryOf(layout), records == 0 && !pipeline.skipWhenNoRecords() ? 1 : records),
-          printDateTime(script::internal::currentDateTime())
+          printDateTime(script::currentDateTime())
     {
         for (const auto& band : layout.bands())
             bands[static_cast<std::size_t>(band->kind())] = prepare(*band);
@@ -109,7 +139,7 @@ struct PageGenerator::Impl {
         return static_cast<std::size_t>(index);
     }
 
-    void printBand(BandKind kind, QPointF origin, std::optional<std::size_t> current, Page& page)
+    void printBand(BandKind kind, QPointF origin, std::optional<std::size_t> current, Page& page, PageContent wanted)
     {
         const std::optional<PreparedBand>& prepared = bands[static_cast<std::size_t>(kind)];
         if (!prepared)
@@ -125,13 +155,14 @@ struct PageGenerator::Impl {
                     continue;
                 std::string content = internal::contentOf(element.prepared, context);
                 events.runGetText(element.onGetText, content);
-                internal::renderElement(shown, content, origin, context, page.items);
+                if (wanted == PageContent::Everything || drawsText(shown))
+                    internal::renderElement(shown, content, origin, context, page.items);
             }
         }
         events.run(prepared->afterPrint);
     }
 
-    Page makePage(int index)
+    Page makePage(int index, PageContent wanted)
     {
         const PrinterSetup& setup = layout.printerSetup();
         Page page;
@@ -148,23 +179,34 @@ struct PageGenerator::Impl {
         const std::optional<std::size_t> last = record(range.count() > 0 ? range.end - 1 : records - 1);
 
         if (const auto top = pagination.headerTop())
-            printBand(BandKind::Header, at(*top), first, page);
+            printBand(BandKind::Header, at(*top), first, page, wanted);
         if (const auto top = pagination.titleTop(index))
-            printBand(BandKind::Title, at(*top), first, page);
+            printBand(BandKind::Title, at(*top), first, page, wanted);
         for (std::int64_t r = range.first; r < range.end; ++r) {
             const RecordPlacement place = pagination.place(r);
             printBand(BandKind::Detail,
                       {static_cast<double>(place.left.micrometres()), static_cast<double>(place.top.micrometres())},
-                      record(r), page);
+                      record(r), page, wanted);
         }
         if (const auto top = pagination.summaryTop(index))
-            printBand(BandKind::Summary, at(*top), last, page);
+            printBand(BandKind::Summary, at(*top), last, page, wanted);
         if (const auto top = pagination.footerTop())
-            printBand(BandKind::Footer, at(*top), last, page);
+            printBand(BandKind::Footer, at(*top), last, page, wanted);
 
         if (index == pagination.pageCount() - 1)
             events.run(std::exchange(afterPrint, nullptr));
         return page;
+    }
+
+    // The page from the cache, now the most recently used; nullptr when it is not there.
+    std::shared_ptr<const Page> cached(int index)
+    {
+        const auto found =
+            std::find_if(cache.begin(), cache.end(), [index](const auto& page) { return page->index == index; });
+        if (found == cache.end())
+            return nullptr;
+        cache.splice(cache.begin(), cache, found);
+        return cache.front();
     }
 
     // The generator's own copy of the layout: what the events change stays here.
@@ -194,22 +236,24 @@ int PageGenerator::pageCount()
 
 std::shared_ptr<const Page> PageGenerator::page(int index)
 {
-    if (index < 0 || index >= pageCount())
-        throw ERangeError("Page " + std::to_string(index + 1) + " is not in the report");
-    auto& cache = impl_->cache;
-    const auto cached =
-        std::find_if(cache.begin(), cache.end(), [index](const auto& page) { return page->index == index; });
-    if (cached != cache.end()) {
-        cache.splice(cache.begin(), cache, cached);
-        return cache.front();
-    }
-    auto page = std::make_shared<const Page>(impl_->makePage(index));
+    requirePage(index, pageCount());
+    if (auto cached = impl_->cached(index))
+        return cached;
+    auto page = std::make_shared<const Page>(impl_->makePage(index, PageContent::Everything));
     if (impl_->layout.cachePages()) {
-        cache.push_front(page);
-        if (cache.size() > cachedPages)
-            cache.pop_back();
+        impl_->cache.push_front(page);
+        if (impl_->cache.size() > cachedPages)
+            impl_->cache.pop_back();
     }
     return page;
+}
+
+std::shared_ptr<const Page> PageGenerator::pageText(int index)
+{
+    requirePage(index, pageCount());
+    if (auto cached = impl_->cached(index))
+        return cached;
+    return std::make_shared<const Page>(impl_->makePage(index, PageContent::Text));
 }
 
 } // namespace kestrova::report

@@ -32,6 +32,9 @@ public:
     // Raises ERangeError for an index outside the pages; the errors of the elements (a barcode that cannot
     // encode its text, a failing script) as they arise.
     std::shared_ptr<const Page> page(int index) override;
+    // The page without the drawing of barcode symbols, pictures, lines, shapes and check boxes, which hold no
+    // text and cost most of a page's making; every event still runs. A page in the cache is returned whole.
+    std::shared_ptr<const Page> pageText(int index) override;
 
 private:
     struct Impl;

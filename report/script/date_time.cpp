@@ -78,6 +78,10 @@ double encodeTime(std::int32_t hour, std::int32_t minute, std::int32_t second, s
     return static_cast<double>(total) / millisecondsPerDay;
 }
 
+} // namespace kestrova::script::internal
+
+namespace kestrova::script {
+
 double currentDateTime()
 {
     const auto now = std::chrono::system_clock::now();
@@ -86,8 +90,9 @@ double currentDateTime()
     localtime_r(&seconds, &local);
     const auto milliseconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    return encodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-           encodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), static_cast<std::int32_t>(milliseconds));
+    return internal::encodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+           internal::encodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
+                                static_cast<std::int32_t>(milliseconds));
 }
 
-} // namespace kestrova::script::internal
+} // namespace kestrova::script

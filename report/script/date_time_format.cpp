@@ -136,11 +136,6 @@ private:
 
 } // namespace
 
-std::string formatDateTime(std::string_view format, double dateTime)
-{
-    return DateTimeFormatter(format, dateTime).run();
-}
-
 double parseDate(std::string_view text)
 {
     std::array<std::int32_t, 3> numbers{};
@@ -163,3 +158,12 @@ double parseDate(std::string_view text)
 }
 
 } // namespace kestrova::script::internal
+
+namespace kestrova::script {
+
+std::string formatDateTime(std::string_view format, double dateTime)
+{
+    return internal::DateTimeFormatter(format, dateTime).run();
+}
+
+} // namespace kestrova::script

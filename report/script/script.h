@@ -7,6 +7,7 @@
 
 #include "bindings.h"
 #include "errors.h"
+#include "formats.h"
 #include "function_registry.h"
 #include "keywords.h"
 #include "script_object.h"

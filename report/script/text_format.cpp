@@ -142,18 +142,6 @@ std::string formatOne(char type, int precision, const Value& argument, std::stri
 
 } // namespace
 
-std::string formatFloat(std::string_view pattern, double value)
-{
-    const std::vector<std::string_view> parts = sections(pattern);
-    if (value == 0 && parts.size() >= 3 && !parts[2].empty())
-        return applyPattern(readPattern(parts[2]), 0);
-    if (value < 0 && parts.size() >= 2 && !parts[1].empty())
-        return applyPattern(readPattern(parts[1]), -value);
-    const std::string text = applyPattern(readPattern(parts[0]), value < 0 ? -value : value);
-    const bool showsDigit = text.find_first_of("123456789") != std::string::npos;
-    return value < 0 && showsDigit ? "-" + text : text;
-}
-
 std::string formatText(std::string_view format, const ValueArray& arguments)
 {
     std::string out;
@@ -187,3 +175,19 @@ std::string formatText(std::string_view format, const ValueArray& arguments)
 }
 
 } // namespace kestrova::script::internal
+
+namespace kestrova::script {
+
+std::string formatFloat(std::string_view pattern, double value)
+{
+    const std::vector<std::string_view> parts = internal::sections(pattern);
+    if (value == 0 && parts.size() >= 3 && !parts[2].empty())
+        return internal::applyPattern(internal::readPattern(parts[2]), 0);
+    if (value < 0 && parts.size() >= 2 && !parts[1].empty())
+        return internal::applyPattern(internal::readPattern(parts[1]), -value);
+    const std::string text = internal::applyPattern(internal::readPattern(parts[0]), value < 0 ? -value : value);
+    const bool showsDigit = text.find_first_of("123456789") != std::string::npos;
+    return value < 0 && showsDigit ? "-" + text : text;
+}
+
+} // namespace kestrova::script

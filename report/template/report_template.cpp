@@ -31,11 +31,4 @@ void TppReportTemplate::SaveToFile()
     }
 }
 
-void TppReportTemplate::Save()
-{
-    switch (saveTo_) {
-    case TemplateSaveTo::stFile: SaveToFile(); break;
-    }
-}
-
 } // namespace kestrova::report

@@ -8,10 +8,8 @@
 
 namespace kestrova::report {
 
-// Where a template is saved; templates are always files.
-enum class TemplateSaveTo { stFile };
-
-// Unused settings of a template kept in a database, recorded for the designer.
+// The settings of a template kept in a database: part of a report's initial definition, though templates are
+// always files here.
 struct TemplateDatabaseSettings {
     std::string name = "standard";
     std::string nameField = "NAME";
@@ -19,15 +17,14 @@ struct TemplateDatabaseSettings {
 };
 
 // The template of a report: loads its definition from a file and saves it there. The template's own settings
-// (FileName, SaveTo, DatabaseSettings) belong to it, not to the file, so loading never changes them.
+// (FileName, DatabaseSettings) belong to it, not to the file, so loading never changes them. Templates are
+// always saved to their file.
 class TppReportTemplate {
 public:
     explicit TppReportTemplate(TppReport& report) : report_(report) {}
 
     const std::string& fileName() const { return fileName_; }
     void setFileName(std::string path) { fileName_ = std::move(path); }
-    TemplateSaveTo saveTo() const { return saveTo_; }
-    void setSaveTo(TemplateSaveTo target) { saveTo_ = target; }
     TemplateDatabaseSettings& databaseSettings() { return databaseSettings_; }
 
     // Replaces the report's definition with the file's. The report keeps its preview settings
@@ -39,13 +36,12 @@ public:
     // raises ETemplateSaveError "File is read-only."; an empty FileName or a file that cannot be created or
     // replaced raises EFCreateError "Cannot create file <path>".
     void SaveToFile();
-    // Saves to the save target: with stFile, SaveToFile.
-    void Save();
+    // The designer's save: SaveToFile, since a template's save target is always its file.
+    void Save() { SaveToFile(); }
 
 private:
     TppReport& report_;
     std::string fileName_;
-    TemplateSaveTo saveTo_ = TemplateSaveTo::stFile;
     TemplateDatabaseSettings databaseSettings_;
 };
 

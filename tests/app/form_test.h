@@ -1,10 +1,10 @@
 #pragma once
 
-#include "../common/temp_dir.h"
 #include "app/form1.h"
 #include "app/numeric_edit.h"
 #include "app/slide_grid.h"
 #include "fake_services.h"
+#include "tests/common/temp_dir.h"
 
 #include <QApplication>
 #include <QKeyEvent>

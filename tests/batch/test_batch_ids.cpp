@@ -1,6 +1,36 @@
 #include "batch_process.h"
 
+#include "common/cp874.h"
+#include "common/errors.h"
+#include "common/files.h"
+#include "slides/slides.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+// The text list the window's Generate button gives for the same beginning typed in: AppendIDRun on the code
+// page 874 text.
+std::string windowTextList(std::string_view start, std::int32_t increment, std::int32_t count)
+{
+    kestrova::QData table;
+    kestrova::AppendIDRun(table, kestrova::utf8ToCp874(start), increment, count);
+    const std::string path = testing::TempDir() + "kestrova-window-ids.txt";
+    kestrova::ExportTextList(table, path);
+    return kestrova::readWholeFile(path);
+}
+
+std::string refusalOf(std::string_view start)
+{
+    try {
+        kestrova::utf8ToCp874(start);
+    } catch (const kestrova::ECodePageError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+} // namespace
 
 TEST(BatchIds, WritesTheTextListByteForByte)
 {
@@ -33,6 +63,37 @@ TEST(BatchIds, WritesToAFileAndReportsErrorsWithStatusOne)
     const BatchResult empty = runBatch("ids --start 1 --inc 1 --count 0");
     EXPECT_EQ(empty.status, 0);
     EXPECT_EQ(empty.out, "");
+}
+
+struct ThaiStartCase {
+    std::string_view start; // UTF-8, as a terminal passes it
+    std::string_view firstId;
+};
+
+TEST(BatchIds, ReadsThaiStartTextsAsTheWindowDoes)
+{
+    const ThaiStartCase cases[] = {
+        {"1ก2", "00000000102"},         // a Thai character is one non-digit, not three
+        {"1234567ก", "00012345670"},    // the digits keep their places (not 01234567000)
+        {"12345678ก90", "12345678090"}, // eleven characters are not cut as if they were thirteen
+        {"ก๑๒", "00000000000"},         // Thai digits are not digits of an ID
+    };
+    for (const auto& c : cases) {
+        const BatchResult run = runBatch("ids --start '" + std::string(c.start) + "' --inc 7 --count 3");
+        EXPECT_EQ(run.status, 0) << c.start << ": " << run.err;
+        EXPECT_EQ(run.out, windowTextList(c.start, 7, 3)) << c.start;
+        EXPECT_EQ(run.out.substr(0, 11), c.firstId) << c.start;
+    }
+}
+
+TEST(BatchIds, RefusesStartTextsTheListCannotHold)
+{
+    for (const std::string_view start : {"1\U0001F600", "\xE0\xB8", "12\xFF"}) {
+        const BatchResult run = runBatch("ids --start '" + std::string(start) + "' --inc 1 --count 1");
+        EXPECT_EQ(run.status, 1) << start;
+        EXPECT_EQ(run.out, "") << start;
+        EXPECT_EQ(run.err, refusalOf(start) + "\n") << start;
+    }
 }
 
 TEST(BatchHelp, DocumentsEveryCommand)

@@ -1,5 +1,5 @@
-#include "../common/temp_dir.h"
 #include "batch_process.h"
+#include "tests/common/temp_dir.h"
 
 #include "common/files.h"
 

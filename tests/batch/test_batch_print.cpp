@@ -1,8 +1,8 @@
 #include "batch_process.h"
 
-#include "../common/temp_dir.h"
 #include "common/cp874.h"
 #include "common/files.h"
+#include "tests/common/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +134,8 @@ TEST(BatchPrint, ReportsMistakesAndErrors)
          "File not found\n"},
         {printCommand("Form.rtm", "--start 1 --inc 1 --count 1", "PDFFile", dir.file("no/dir/a.pdf")),
          "Cannot create file " + dir.file("no/dir/a.pdf") + "\n"},
+        {printCommand("Form.rtm", "--start '1\U0001F600' --inc 1 --count 1", "PDFFile", dir.file("a.pdf")),
+         "cannot be stored: the list holds only Thai and Latin characters (code page 874)\n"},
     };
     for (const auto& c : cases) {
         const BatchResult result = runBatch(c.arguments);

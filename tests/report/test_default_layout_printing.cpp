@@ -2,8 +2,8 @@
 #include "render_support.h"
 #include "slide_pipeline.h"
 
-#include "barcode/decoders.h"
-#include "common/temp_dir.h"
+#include "tests/barcode/decoders.h"
+#include "tests/common/temp_dir.h"
 
 #include "report/render/output_device.h"
 #include "report/render/page_generator.h"

@@ -1,7 +1,7 @@
 #include "render_support.h"
 
-#include "barcode/decoders.h"
-#include "common/temp_dir.h"
+#include "tests/barcode/decoders.h"
+#include "tests/common/temp_dir.h"
 
 #include "report/render/output_device.h"
 #include "report/render/page_archive.h"

@@ -227,6 +227,47 @@ TEST(PageGenerator, DrawsBarcodesAsOnePathWithTheirText)
     EXPECT_GT(turnedText[0]->box.height(), turnedText[0]->box.width());
 }
 
+TEST(PageGenerator, PageTextHoldsThePagesTextsWithoutTheSymbols)
+{
+    TppReport report = labelSheet();
+    add<TppLabel>(report, BandKind::Detail, 0, 0, 30, 4, "Label1");
+    auto& matrix = add<TppDBBarCode>(report, BandKind::Detail, 0, 4, 12, 12, "Matrix");
+    matrix.setDataField("ID+CRC");
+    matrix.setBarCodeType(barcode::BarcodeType::DataMatrix);
+    matrix.setPrintHumanReadable(false);
+    auto& readable = add<TppDBBarCode>(report, BandKind::Detail, 12, 4, 26, 12, "Code");
+    readable.setDataField("ID");
+    add<TppShape>(report, BandKind::Detail, 0, 0, 38, 18, "Frame");
+    report.band(BandKind::Detail)->setBeforePrint("DetailBeforePrint");
+    report.setScript("var Count: Integer;\n"
+                     "procedure DetailBeforePrint;\n"
+                     "begin\n  Count := Count + 1;\n  Label1.Caption := IntToStr(Count) + ':' + Data['CRC'];\nend;\n");
+    QData table = slides(9);
+    TppDBPipeline pipeline(table);
+    // Each generator makes only page 2, so that their scripts count alike.
+    PageGenerator whole(report, pipeline);
+    PageGenerator text(report, pipeline);
+    const auto page = whole.page(1);
+    const auto textPage = text.pageText(1);
+
+    const auto textsOf = [](const Page& of) {
+        std::vector<TextItem> texts;
+        for (const DisplayItem& item : of.items)
+            if (const auto* found = std::get_if<TextItem>(&item))
+                texts.push_back(*found);
+        return texts;
+    };
+    ASSERT_EQ(textsOf(*page).size(), 6u) << "a label and a barcode text for each of three records";
+    EXPECT_EQ(textsOf(*textPage), textsOf(*page));
+    EXPECT_EQ(textsFrom(*textPage, "Label1")[0]->text, "1:" + CheckDigits("00000001006")) << "the events ran";
+    EXPECT_EQ(itemsFrom<PathItem>(*page, "Matrix").size(), 3u);
+    EXPECT_TRUE(itemsFrom<PathItem>(*textPage, "Matrix").empty()) << "a symbol without text is left out";
+    EXPECT_EQ(itemsFrom<PathItem>(*textPage, "Code").size(), 3u) << "a symbol with its text is drawn for the text";
+    EXPECT_TRUE(itemsFrom<ShapeItem>(*textPage, "Frame").empty());
+    EXPECT_THROW(text.pageText(text.pageCount()), ERangeError);
+    EXPECT_EQ(whole.pageText(1), page) << "a page in the cache is handed out whole";
+}
+
 TEST(PageGenerator, DrawsCheckBoxesInTheirFourStyles)
 {
     const struct {

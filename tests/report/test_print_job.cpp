@@ -1,6 +1,6 @@
 #include "render_support.h"
 
-#include "common/temp_dir.h"
+#include "tests/common/temp_dir.h"
 
 #include "report/render/print_job.h"
 

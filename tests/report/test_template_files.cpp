@@ -1,7 +1,7 @@
 #include "common/files.h"
-#include "common/temp_dir.h"
 #include "report/report.h"
 #include "sample_report.h"
+#include "tests/common/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +118,6 @@ TEST(TemplateFiles, ALoadKeepsTheTemplateAndPreviewSettingsAndTakesEverythingEls
     templ.LoadFromFile();
 
     EXPECT_EQ(templ.fileName(), path);
-    EXPECT_EQ(templ.saveTo(), TemplateSaveTo::stFile);
     EXPECT_EQ(report.previewFormSettings().zoomSetting, ZoomSetting::zs100Percent);
     EXPECT_EQ(report.previewFormSettings().windowState, WindowState::wsMaximized);
     EXPECT_FALSE(report.modalPreview());

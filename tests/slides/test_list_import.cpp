@@ -1,5 +1,5 @@
-#include "../common/temp_dir.h"
 #include "recording_observer.h"
+#include "tests/common/temp_dir.h"
 
 #include "common/cp874.h"
 #include "common/errors.h"

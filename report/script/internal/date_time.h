@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/script/formats.h"
+
 #include <cstdint>
 
 namespace kestrova::script::internal {
@@ -24,8 +26,5 @@ DateTimeParts decodeDateTime(double dateTime);
 // Raise EConvertError "Invalid argument to date encode" / "... time encode" for parts out of range.
 double encodeDate(std::int32_t year, std::int32_t month, std::int32_t day);
 double encodeTime(std::int32_t hour, std::int32_t minute, std::int32_t second, std::int32_t millisecond);
-
-// The local date and time now.
-double currentDateTime();
 
 } // namespace kestrova::script::internal

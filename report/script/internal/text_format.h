@@ -1,16 +1,12 @@
 #pragma once
 
+#include "report/script/formats.h"
 #include "report/script/value.h"
 
 #include <string>
 #include <string_view>
 
 namespace kestrova::script::internal {
-
-// FormatFloat: "0" and "#" digit placeholders, one ".", "," anywhere before it for thousands separators,
-// literal text around the number (in quotes or as is), and up to three sections separated by ";" for
-// positive, negative and zero values.
-std::string formatFloat(std::string_view pattern, double value);
 
 // Format: "%" ["-"] [width] ["." precision] type, with the types d (Integer), f and n (number with
 // precision decimals, 2 by default; n with thousands separators), s (string), x (Integer in hexadecimal) and

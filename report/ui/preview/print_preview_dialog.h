@@ -1,0 +1,28 @@
+#pragma once
+
+#include "report/model/report_definition.h"
+#include "report/render/output_device.h"
+
+#include <QDialog>
+
+namespace kestrova::report::ui {
+
+class PreviewServices;
+class PrintPreviewWidget;
+
+// The preview window of the "Screen" device: the preview of a report's pages with a Close button; Esc closes
+// it too. Its errors and dialogs go through `services`.
+class PrintPreviewDialog : public QDialog {
+    Q_OBJECT
+public:
+    PrintPreviewDialog(QWidget* parent, const TppReport& report, PageSource& pages, PreviewServices& services,
+                       std::size_t cacheBytes);
+
+    PrintPreviewWidget& preview() { return *preview_; }
+
+private:
+    PreviewServices& services_;
+    PrintPreviewWidget* preview_;
+};
+
+} // namespace kestrova::report::ui

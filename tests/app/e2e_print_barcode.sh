@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# End to end on a desktop: the real program under Xvfb with a window manager (openbox; without one no window
+# becomes active and shortcuts are not delivered as on a desktop), driven by xdotool. It generates a run of 140
+# IDs, presses Ctrl+B, checks that the preview opens maximised, takes a screenshot and decodes the Data Matrix
+# codes on it with dmtxread; Esc then closes the preview.
+# Usage: e2e_print_barcode.sh KESTROVA KESTROVA-BATCH [SCREENSHOT.png]
+set -euo pipefail
+
+program=$1
+batch=$2
+shot=${3:-$PWD/e2e_print_barcode.png}
+start=12345600000
+count=140
+width=1600
+height=1000
+
+work=$(mktemp -d /tmp/kestrova-e2e.XXXXXX)
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAILED: $*" >&2
+    import -window root "$shot" 2>/dev/null && echo "screen at the failure: $shot" >&2
+    exit 1
+}
+
+# A display of its own, whichever number is free.
+Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(cat "$work/display")
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+
+# The program in a folder of its own, beside the shipped layouts and without a config.ini.
+cp "$program" "$(dirname "$program")"/{Form.rtm,BForm.rtm} "$work/"
+"$work/$(basename "$program")" >"$work/kestrova.log" 2>&1 &
+pids+=($!)
+# Qt makes more than one X window under the main window's title, so windows are told apart by their titles.
+activeTitle() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
+waitForActive() {
+    for _ in $(seq 100); do
+        [[ $(activeTitle) == "$1" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrova$' | head -n 1) ||
+    fail "the main window did not appear"
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+waitForActive Kestrova || fail "the main window did not become active"
+
+# F3 to the beginning ID, Enter from edit to edit, then Space on Generate.
+xdotool key F3
+xdotool type --delay 20 $start
+xdotool key Return ctrl+a
+xdotool type --delay 20 1
+xdotool key Return ctrl+a
+xdotool type --delay 20 $count
+xdotool key Return space
+sleep 0.5
+
+xdotool key ctrl+b
+for _ in $(seq 200); do
+    [[ -n $(activeTitle) && $(activeTitle) != Kestrova ]] && break
+    sleep 0.1
+done
+[[ -n $(activeTitle) && $(activeTitle) != Kestrova ]] || fail "Ctrl+B opened no preview window"
+preview=$(xdotool getactivewindow)
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$preview")"
+((WIDTH == width && HEIGHT >= height - 100)) || fail "the preview is ${WIDTH}x${HEIGHT}, not maximised"
+import -window root "$shot"
+echo "preview: $(xdotool getwindowname "$preview"), ${WIDTH}x${HEIGHT}; screenshot $shot"
+
+# Every code read must be a label of the list (an ID with its check digits); the page shows many more than the
+# 20 asked for.
+expected=$("$batch" ids --start $start --inc 1 --count $count | tr -d '\r')
+decoded=$(dmtxread -n -N 20 -m 120000 "$shot" | sort -u)
+found=$(grep -c . <<<"$decoded" || true)
+((found >= 20)) || fail "dmtxread read $found codes from the preview:"$'\n'"$decoded"
+while read -r code; do
+    grep -qx "$code" <<<"$expected" || fail "a code that is not a label of the list: $code"
+done <<<"$decoded"
+echo "decoded $found Data Matrix codes from the preview, all of the list"
+
+xdotool key Escape
+waitForActive Kestrova || fail "Esc did not bring the main window back"

@@ -1,0 +1,46 @@
+// Shows the preview of a shipped layout over a generated list, for looking at it on a desktop:
+//   preview_demo LAYOUT.rtm COUNT [whole|100] [SEARCH]
+// Every seventh record gets a Thai first name.
+
+#include "report/render/page_generator.h"
+#include "report/template/report_template.h"
+#include "report/ui/print_preview.h"
+#include "slides/slides.h"
+
+#include "common/cp874.h"
+
+#include <QApplication>
+
+#include <string>
+
+using namespace kestrova;
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 3)
+        return 2;
+    report::TppReport layout;
+    report::TppReportTemplate layoutTemplate(layout);
+    layoutTemplate.setFileName(arguments[1].toStdString());
+    layoutTemplate.LoadFromFile();
+    if (arguments.size() > 3 && arguments[3] == QStringLiteral("100"))
+        layout.previewFormSettings().zoomSetting = report::ZoomSetting::zs100Percent;
+
+    QData table;
+    AppendIDRun(table, "12345600000", 1, arguments[2].toInt());
+    table.PostPendingEdit();
+    const std::string names[] = {utf8ToCp874("สมชาย"), utf8ToCp874("วิภาวดี"), "SOMSAK", utf8ToCp874("นภัสสร")};
+    for (std::size_t row = 0; row < table.recordCount(); row += 7) {
+        table.moveTo(row);
+        table.edit();
+        table.setField(Field::NAME1, names[row / 7 % 4]);
+        table.setField(Field::HN, "HN" + std::to_string(650000 + row));
+        table.post();
+    }
+    report::TppDBPipeline pipeline(table);
+    report::PageGenerator pages(layout, pipeline);
+    report::ui::showPrintPreview(nullptr, layout, pages);
+    return 0;
+}
