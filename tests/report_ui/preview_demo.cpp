@@ -2,6 +2,7 @@
 //   preview_demo LAYOUT.rtm COUNT [whole|100] [SEARCH]
 // Every seventh record gets a Thai first name.
 
+#include "labels/qdata_record_source.h"
 #include "report/render/page_generator.h"
 #include "report/template/report_template.h"
 #include "report/ui/print_preview.h"
@@ -39,7 +40,8 @@ int main(int argc, char** argv)
         table.setField(Field::HN, "HN" + std::to_string(650000 + row));
         table.post();
     }
-    report::TppDBPipeline pipeline(table);
+    labels::QDataRecordSource records(table);
+    report::TppDBPipeline pipeline(records);
     report::PageGenerator pages(layout, pipeline);
     report::ui::showPrintPreview(nullptr, layout, pages);
     return 0;
