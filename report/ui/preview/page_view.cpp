@@ -99,8 +99,9 @@ void PageView::keepPosition(const std::function<void()>& change)
 {
     const int page = std::max(0, current_);
     const double within = (verticalScrollBar()->value() - pageTop(page)) / pitch();
-    change();
+    // The new scroll range may move the bar on the way; that is no scrolling by the operator.
     navigating_ = true;
+    change();
     verticalScrollBar()->setValue(static_cast<int>(std::lround(pageTop(page) + within * pitch())));
     navigating_ = false;
 }

@@ -3,6 +3,7 @@
 #include "print_preview_widget.h"
 
 #include "report/ui/print/preview_services.h"
+#include "report/ui/print/print_command.h"
 
 #include "common/cp874.h"
 
@@ -24,6 +25,9 @@ PrintPreviewDialog::PrintPreviewDialog(QWidget* parent, const TppReport& report,
     QAction* close = tools.addAction(QIcon::fromTheme(QStringLiteral("window-close")), tr("Close"));
     close->setToolTip(tr("Close (Esc)"));
     connect(close, &QAction::triggered, this, &QDialog::reject);
+    connect(preview_, &PrintPreviewWidget::printRequested, this, [this, &report, &pages] {
+        printFromPreview(*this, services_, report, pages, preview_->pageView().currentPage());
+    });
     connect(preview_, &PrintPreviewWidget::errorOccurred, this,
             [this](const QString& message) { services_.showError(*this, message); });
 
