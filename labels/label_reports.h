@@ -47,8 +47,6 @@ public:
     // The executable's directory followed by the name, used unchanged (a name may reach into a subdirectory).
     std::string templatePath(const std::string& templateName) const;
 
-    const report::TppDBPipeline& pipeline() const { return ppData_; }
-
 private:
     // The print steps; the barcode layout always opens at 100 percent, the slide layout at the zoom it has.
     void printThroughPreview(LabelLayout& layout, const std::string& templateName,

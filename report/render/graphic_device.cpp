@@ -95,8 +95,11 @@ public:
             const qint64 end = pageEnds_[static_cast<std::size_t>(page)];
             OutputFile file(pageFileName(page + 1).toStdString());
             const QByteArray bytes = spool_.read(end - start);
-            if (bytes.size() != end - start || file.device().write(bytes) != bytes.size())
-                throw EInOutError("Cannot write file " + file.fileName());
+            if (bytes.size() != end - start)
+                throw EInOutError("Cannot read back the pages: " + spool_.errorString().toStdString());
+            if (file.device().write(bytes) != bytes.size())
+                throw EInOutError("Cannot write file " + file.fileName() + ": " +
+                                  file.device().errorString().toStdString());
             file.commit();
             start = end;
         }

@@ -14,7 +14,8 @@ OutputFile::OutputFile(const std::string& fileName) : fileName_(fileName), file_
 
 void OutputFile::commit()
 {
-    if (!file_.commit())
+    // QSaveFile's commit misses a failure of its last flush (a full disk) and would put a cut file in place.
+    if (!file_.flush() || !file_.commit())
         throw EInOutError("Cannot write file " + fileName_ + ": " + file_.errorString().toStdString());
 }
 
