@@ -3,12 +3,15 @@
 #include "report_ui/fake_preview_services.h"
 #include "report_ui/qstring_printer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 
@@ -242,4 +245,22 @@ TEST(PrintDialog, CannotPrintAReportWithoutPagesOrAPrinter)
             print = button;
     ASSERT_NE(print, nullptr);
     EXPECT_FALSE(print->isEnabled());
+    auto* note = noPrinters.findChild<QLabel*>(QStringLiteral("noPrinterNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("No printer is set up on this computer."));
+}
+
+TEST(PrintDialog, EnterPrintsAndEscapeCancels)
+{
+    for (const auto& [key, result] :
+         {std::pair(Qt::Key_Return, QDialog::Accepted), std::pair(Qt::Key_Escape, QDialog::Rejected)}) {
+        ShownDialog shown(setupFor(true));
+        QSignalSpy finished(&shown.dialog, &QDialog::finished);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->objectName(), QStringLiteral("destination"));
+        QTest::keyClick(focused, key);
+        ASSERT_EQ(finished.size(), 1);
+        EXPECT_EQ(finished.at(0).at(0).toInt(), result);
+    }
 }

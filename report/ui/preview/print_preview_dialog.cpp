@@ -8,6 +8,7 @@
 #include "common/cp874.h"
 
 #include <QAction>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -22,7 +23,10 @@ PrintPreviewDialog::PrintPreviewDialog(QWidget* parent, const TppReport& report,
     setSizeGripEnabled(true);
     QToolBar& tools = preview_->toolBar();
     tools.addSeparator();
-    QAction* close = tools.addAction(QIcon::fromTheme(QStringLiteral("window-close")), tr("Close"));
+    QAction* close = tools.addAction(
+        QIcon::fromTheme(QStringLiteral("window-close"), style()->standardIcon(QStyle::SP_DialogCloseButton)),
+        tr("Close"));
+    showText(tools, close);
     close->setToolTip(tr("Close (Esc)"));
     connect(close, &QAction::triggered, this, &QDialog::reject);
     connect(preview_, &PrintPreviewWidget::printRequested, this, [this, &report, &pages] {

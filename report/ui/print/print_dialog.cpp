@@ -60,6 +60,7 @@ PrintDialog::PrintDialog(QWidget* parent, const PrintDialogSetup& setup, const P
     setWindowTitle(tr("Print"));
     destinationBox_->setObjectName(QStringLiteral("destination"));
     fileName_->setObjectName(QStringLiteral("fileName"));
+    fileName_->setMinimumWidth(fileName_->fontMetrics().averageCharWidth() * 40);
     copies_->setObjectName(QStringLiteral("copies"));
     collate_->setObjectName(QStringLiteral("collate"));
     allPages_->setObjectName(QStringLiteral("allPages"));
@@ -101,11 +102,20 @@ PrintDialog::PrintDialog(QWidget* parent, const PrintDialogSetup& setup, const P
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     print_ = buttons->addButton(tr("Print"), QDialogButtonBox::AcceptRole);
-    print_->setDefault(true);
     auto* layout = new QVBoxLayout(this);
+    if (printers.names.isEmpty()) {
+        auto* note =
+            new QLabel(setup.allowPrintToFile ? tr("No printer is set up on this computer; you can print to a file.")
+                                              : tr("No printer is set up on this computer."));
+        note->setObjectName(QStringLiteral("noPrinterNote"));
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    }
     layout->addLayout(form);
     layout->addWidget(pages);
     layout->addWidget(buttons);
+    // Only a button inside the dialog can become its default button.
+    print_->setDefault(true);
 
     addDestinations(printers, setup.allowPrintToFile);
     connect(destinationBox_, &QComboBox::currentIndexChanged, this, &PrintDialog::destinationChanged);
