@@ -1,7 +1,6 @@
 // The preview over a long list on the barcode layout: from the print command to page 1 on the screen, a jump to
 // the last page, the memory the preview adds, and a search for a text that only the last page holds.
-#include "report/render/page_generator.h"
-#include "report/template/report_template.h"
+#include "labels/label_reports.h"
 #include "report/ui/preview/page_view.h"
 #include "report/ui/preview/print_preview_dialog.h"
 #include "report/ui/preview/print_preview_widget.h"
@@ -16,6 +15,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 
 using namespace kestrova;
@@ -25,27 +25,9 @@ namespace {
 
 constexpr int records = 100'000;
 
-class SilentServices final : public ui::PreviewServices {
-public:
-    void showError(QWidget&, const QString&) override {}
-};
-
-const TppReport& barcodeLayout()
+QData& slideList()
 {
-    static const TppReport layout = [] {
-        TppReport loaded;
-        TppReportTemplate layoutTemplate(loaded);
-        layoutTemplate.setFileName(std::string(KESTROVA_LAYOUTS) + "/BForm.rtm");
-        layoutTemplate.LoadFromFile();
-        loaded.previewFormSettings().zoomSetting = ZoomSetting::zs100Percent;
-        return loaded;
-    }();
-    return layout;
-}
-
-const QData& slideList()
-{
-    static const QData table = [] {
+    static QData table = [] {
         QData filled;
         AppendIDRun(filled, "12345600000", 1, records);
         filled.PostPendingEdit();
@@ -62,65 +44,80 @@ double residentMegabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// The preview window as the print command opens it, at the size of a desktop screen, drawn once.
-struct OpenPreview {
-    SilentServices services;
-    TppDBPipeline pipeline{slideList()};
-    PageGenerator pages{barcodeLayout(), pipeline};
-    ui::PrintPreviewDialog dialog{nullptr, barcodeLayout(), pages, services, ui::PageView::defaultCacheBytes};
-
-    OpenPreview()
-    {
-        dialog.resize(1920, 1080);
-        dialog.show();
-        view().viewport()->grab();
-    }
-    ui::PageView& view() { return dialog.preview().pageView(); }
+class SilentServices final : public ui::PreviewServices {
+public:
+    void showError(QWidget&, const QString&) override {}
 };
 
-void BM_PreviewToFirstPageDrawn(benchmark::State& state)
-{
-    for (auto _ : state) {
-        OpenPreview preview;
-        benchmark::DoNotOptimize(preview.view().pageCount());
+// In place of the modal preview: the preview window at the size of a desktop screen, drawn once, then handed
+// to the benchmark while the print command is still inside it.
+class PreviewOpener final : public labels::LabelServices {
+public:
+    std::function<void(ui::PrintPreviewDialog&, PageSource&)> whileOpen;
+
+    void showPrintPreview(const TppReport& report, PageSource& pages) override
+    {
+        SilentServices services;
+        ui::PrintPreviewDialog dialog(nullptr, report, pages, services, ui::PageView::defaultCacheBytes);
+        dialog.resize(1920, 1080);
+        dialog.show();
+        dialog.preview().pageView().viewport()->grab();
+        if (whileOpen)
+            whileOpen(dialog, pages);
     }
+};
+
+struct BarcodeLabels {
+    PreviewOpener opener;
+    labels::LabelReports reports{slideList(), opener, std::string(KESTROVA_LAYOUTS) + "/", "Form.rtm", "BForm.rtm"};
+
+    void print(std::function<void(ui::PrintPreviewDialog&, PageSource&)> whileOpen = {})
+    {
+        opener.whileOpen = std::move(whileOpen);
+        reports.btnPrintBarcodeClick();
+    }
+};
+
+void BM_PrintCommandToFirstPageDrawn(benchmark::State& state)
+{
+    BarcodeLabels labels;
+    for (auto _ : state)
+        labels.print();
 }
-BENCHMARK(BM_PreviewToFirstPageDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintCommandToFirstPageDrawn)->Unit(benchmark::kMillisecond);
 
 void BM_JumpToLastPage(benchmark::State& state)
 {
+    BarcodeLabels labels;
     for (auto _ : state) {
         state.PauseTiming();
-        auto preview = std::make_unique<OpenPreview>();
-        state.ResumeTiming();
-        preview->view().goToPage(preview->view().pageCount() - 1);
-        preview->view().viewport()->grab();
-        state.PauseTiming();
-        preview.reset();
+        labels.print([&state](ui::PrintPreviewDialog& dialog, PageSource&) {
+            ui::PageView& view = dialog.preview().pageView();
+            state.ResumeTiming();
+            view.goToPage(view.pageCount() - 1);
+            view.viewport()->grab();
+            state.PauseTiming();
+        });
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_JumpToLastPage)->Unit(benchmark::kMillisecond);
 
-// What the open preview holds after paging: through the first twenty pages, to the last and back.
+// What the open preview holds after paging through the first twenty pages, to the last and back.
 void BM_PreviewMemory(benchmark::State& state)
 {
-    slideList();
+    BarcodeLabels labels;
     const double before = residentMegabytes();
     double added = 0;
-    for (auto _ : state) {
-        OpenPreview preview;
-        ui::PageView& view = preview.view();
-        for (int page = 1; page < 20; ++page) {
-            view.goToPage(page);
-            view.viewport()->grab();
-        }
-        view.goToPage(view.pageCount() - 1);
-        view.viewport()->grab();
-        view.goToPage(0);
-        view.viewport()->grab();
-        added = std::max(added, residentMegabytes() - before);
-    }
+    for (auto _ : state)
+        labels.print([&](ui::PrintPreviewDialog& dialog, PageSource&) {
+            ui::PageView& view = dialog.preview().pageView();
+            for (int page : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 1428, 0}) {
+                view.goToPage(page);
+                view.viewport()->grab();
+            }
+            added = std::max(added, residentMegabytes() - before);
+        });
     state.counters["added_mb"] = added;
 }
 BENCHMARK(BM_PreviewMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -128,17 +125,19 @@ BENCHMARK(BM_PreviewMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The last record's ID with its check digits stands on the last page only.
 void BM_SearchTextOnLastPage(benchmark::State& state)
 {
-    OpenPreview preview;
+    BarcodeLabels labels;
     const QString lastId = QStringLiteral("12345699999") + QString::fromStdString(CheckDigits("12345699999"));
     int matches = 0;
-    for (auto _ : state) {
-        ui::TextSearch search(preview.pages);
-        QEventLoop loop;
-        QObject::connect(&search, &ui::TextSearch::finished, &loop, &QEventLoop::quit);
-        search.start(lastId, 0);
-        loop.exec();
-        matches = search.matchCount();
-    }
+    labels.print([&](ui::PrintPreviewDialog&, PageSource& pages) {
+        for (auto _ : state) {
+            ui::TextSearch search(pages);
+            QEventLoop loop;
+            QObject::connect(&search, &ui::TextSearch::finished, &loop, &QEventLoop::quit);
+            search.start(lastId, 0);
+            loop.exec();
+            matches = search.matchCount();
+        }
+    });
     state.counters["matches"] = matches;
 }
 BENCHMARK(BM_SearchTextOnLastPage)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -150,6 +149,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    slideList();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

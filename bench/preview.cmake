@@ -1,4 +1,4 @@
-if(TARGET kestrova_report_ui)
-    kestrova_add_bench(bench_preview SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_preview.cpp LIBS kestrova_report_ui)
+if(TARGET kestrova_report_ui AND TARGET kestrova_labels)
+    kestrova_add_bench(bench_preview SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_preview.cpp LIBS kestrova_report_ui kestrova_labels)
     target_compile_definitions(bench_preview PRIVATE KESTROVA_LAYOUTS="${PROJECT_SOURCE_DIR}/report/layouts")
 endif()

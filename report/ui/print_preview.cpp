@@ -4,6 +4,9 @@
 #include "preview/print_preview_dialog.h"
 #include "print/preview_services.h"
 
+#include <QApplication>
+#include <QPointer>
+
 namespace kestrova::report::ui {
 
 void showPrintPreview(QWidget* parent, const TppReport& report, PageSource& pages)
@@ -14,9 +17,17 @@ void showPrintPreview(QWidget* parent, const TppReport& report, PageSource& page
 
 void showPrintPreview(QWidget* parent, const TppReport& report, PageSource& pages, PreviewServices& services)
 {
-    PrintPreviewDialog dialog(parent, report, pages, services, PageView::defaultCacheBytes);
-    dialog.setWindowState(Qt::WindowMaximized);
-    dialog.exec();
+    // Not every window manager (nor the offscreen platform) gives the focus back when a modal window closes.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    {
+        PrintPreviewDialog dialog(parent, report, pages, services, PageView::defaultCacheBytes);
+        dialog.setWindowState(Qt::WindowMaximized);
+        dialog.exec();
+    }
+    if (parent)
+        parent->window()->activateWindow();
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace kestrova::report::ui

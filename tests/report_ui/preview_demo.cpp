@@ -1,15 +1,20 @@
 // Shows the preview of a shipped layout over a generated list, for looking at it on a desktop:
 //   preview_demo LAYOUT.rtm COUNT [whole|100] [SEARCH]
-// Every seventh record gets a Thai first name.
+// Printing to file is allowed. Every seventh record gets a Thai first name; SEARCH is typed into the search box and
+// looked for.
 
+#include "labels/qdata_record_source.h"
 #include "report/render/page_generator.h"
 #include "report/template/report_template.h"
-#include "report/ui/print_preview.h"
+#include "report/ui/preview/print_preview_dialog.h"
+#include "report/ui/print/preview_services.h"
 #include "slides/slides.h"
 
 #include "common/cp874.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <string>
 
@@ -25,6 +30,7 @@ int main(int argc, char** argv)
     report::TppReportTemplate layoutTemplate(layout);
     layoutTemplate.setFileName(arguments[1].toStdString());
     layoutTemplate.LoadFromFile();
+    layout.setAllowPrintToFile(true);
     if (arguments.size() > 3 && arguments[3] == QStringLiteral("100"))
         layout.previewFormSettings().zoomSetting = report::ZoomSetting::zs100Percent;
 
@@ -39,8 +45,18 @@ int main(int argc, char** argv)
         table.setField(Field::HN, "HN" + std::to_string(650000 + row));
         table.post();
     }
-    report::TppDBPipeline pipeline(table);
+    labels::QDataRecordSource records(table);
+    report::TppDBPipeline pipeline(records);
     report::PageGenerator pages(layout, pipeline);
-    report::ui::showPrintPreview(nullptr, layout, pages);
+    report::ui::QtPreviewServices services;
+    report::ui::PrintPreviewDialog preview(nullptr, layout, pages, services, 48u << 20);
+    preview.setWindowState(Qt::WindowMaximized);
+    if (arguments.size() > 4)
+        QTimer::singleShot(500, &preview, [&] {
+            auto* box = preview.findChild<QLineEdit*>(QStringLiteral("searchBox"));
+            box->setText(arguments[4]);
+            emit box->returnPressed();
+        });
+    preview.exec();
     return 0;
 }

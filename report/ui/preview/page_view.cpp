@@ -20,7 +20,7 @@ constexpr int tileSize = 512;
 const QColor deskColor(128, 128, 128);
 const QColor shadowColor(64, 64, 64);
 const QColor matchColor(255, 220, 0, 110);
-const QColor currentMatchColor(255, 120, 0, 150);
+const QColor currentMatchColor(255, 120, 0, 110);
 
 } // namespace
 
@@ -99,8 +99,9 @@ void PageView::keepPosition(const std::function<void()>& change)
 {
     const int page = std::max(0, current_);
     const double within = (verticalScrollBar()->value() - pageTop(page)) / pitch();
-    change();
+    // The new scroll range may move the bar on the way; that is no scrolling by the operator.
     navigating_ = true;
+    change();
     verticalScrollBar()->setValue(static_cast<int>(std::lround(pageTop(page) + within * pitch())));
     navigating_ = false;
 }
@@ -133,6 +134,16 @@ void PageView::ensureVisible(int page, const QRectF& area)
         return;
     const double scale = pixelsPerMicrometre(percent_, logicalDpiY());
     const QRectF onScreen(pageRect(page).topLeft() + area.topLeft() * scale, area.size() * scale);
+    if (QRectF(viewport()->rect()).contains(onScreen)) {
+        setCurrent(page);
+        viewport()->update();
+        return;
+    }
+    // A page that fits the window is shown whole.
+    if (pitch() - pageGap <= viewport()->height()) {
+        goToPage(page);
+        return;
+    }
     navigating_ = true;
     // An area out of view comes to the middle of the window, where the eye finds it.
     if (onScreen.top() < 0 || onScreen.bottom() > viewport()->height())

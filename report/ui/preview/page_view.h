@@ -41,7 +41,8 @@ public:
     // that fills most of the window.
     int currentPage() const { return current_; }
     void goToPage(int index);
-    // Scrolls the least needed to bring an area of a page (micrometres) into view.
+    // Brings an area of a page (micrometres) into view: the whole page when it fits the window, else the area
+    // in the middle of the window; an area in view stays where it is.
     void ensureVisible(int page, const QRectF& area);
 
     const Zoom& zoom() const { return zoom_; }

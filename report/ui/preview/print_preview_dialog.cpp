@@ -3,10 +3,12 @@
 #include "print_preview_widget.h"
 
 #include "report/ui/print/preview_services.h"
+#include "report/ui/print/print_command.h"
 
 #include "common/cp874.h"
 
 #include <QAction>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -21,9 +23,15 @@ PrintPreviewDialog::PrintPreviewDialog(QWidget* parent, const TppReport& report,
     setSizeGripEnabled(true);
     QToolBar& tools = preview_->toolBar();
     tools.addSeparator();
-    QAction* close = tools.addAction(QIcon::fromTheme(QStringLiteral("window-close")), tr("Close"));
+    QAction* close = tools.addAction(
+        QIcon::fromTheme(QStringLiteral("window-close"), style()->standardIcon(QStyle::SP_DialogCloseButton)),
+        tr("Close"));
+    showText(tools, close);
     close->setToolTip(tr("Close (Esc)"));
     connect(close, &QAction::triggered, this, &QDialog::reject);
+    connect(preview_, &PrintPreviewWidget::printRequested, this, [this, &report, &pages] {
+        printFromPreview(*this, services_, report, pages, preview_->pageView().currentPage());
+    });
     connect(preview_, &PrintPreviewWidget::errorOccurred, this,
             [this](const QString& message) { services_.showError(*this, message); });
 

@@ -13,7 +13,9 @@
 #include <QLocale>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -27,12 +29,24 @@ QString unicodeOf(const std::string& cp874)
     return QString::fromStdString(cp874ToUtf8(cp874));
 }
 
+// The desktop's icon, else the style's own.
+QIcon toolIcon(const QWidget& widget, const char* themeName, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(QString::fromLatin1(themeName), widget.style()->standardIcon(fallback));
+}
+
 QString percentText(double percent)
 {
     return QStringLiteral("%1%").arg(std::lround(percent));
 }
 
 } // namespace
+
+void showText(QToolBar& toolBar, QAction* action)
+{
+    if (auto* button = qobject_cast<QToolButton*>(toolBar.widgetForAction(action)))
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
 
 PrintPreviewWidget::PrintPreviewWidget(const TppReport& report, PageSource& pages, QWidget* parent,
                                        std::size_t cacheBytes)
@@ -89,9 +103,9 @@ PrintPreviewWidget::PrintPreviewWidget(const TppReport& report, PageSource& page
     setFocusProxy(view_);
 }
 
-QAction* PrintPreviewWidget::addAction(const QString& text, const QKeySequence& shortcut, const QString& iconName)
+QAction* PrintPreviewWidget::addAction(const QString& text, const QKeySequence& shortcut, const QIcon& icon)
 {
-    auto* action = new QAction(QIcon::fromTheme(iconName), text, this);
+    auto* action = new QAction(icon, text, this);
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     if (!shortcut.isEmpty())
@@ -103,15 +117,18 @@ QAction* PrintPreviewWidget::addAction(const QString& text, const QKeySequence& 
 
 void PrintPreviewWidget::buildToolBar(const TppReport& report, PageSource& pages)
 {
-    toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    connect(addAction(tr("Print"), QKeySequence::Print, QStringLiteral("document-print")), &QAction::triggered, this,
-            &PrintPreviewWidget::printRequested);
+    // Icons for the page buttons, text for the rest: the tool bar then fits a small screen.
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    QAction* print =
+        addAction(tr("Print"), QKeySequence::Print, toolIcon(*this, "document-print", QStyle::SP_FileIcon));
+    showText(*toolBar_, print);
+    connect(print, &QAction::triggered, this, &PrintPreviewWidget::printRequested);
     toolBar_->addSeparator();
 
-    connect(addAction(tr("First"), Qt::CTRL | Qt::Key_Home, QStringLiteral("go-first")), &QAction::triggered, view_,
-            [this] { view_->goToPage(0); });
-    connect(addAction(tr("Previous"), Qt::Key_PageUp, QStringLiteral("go-previous")), &QAction::triggered, view_,
-            [this] { view_->goToPage(view_->currentPage() - 1); });
+    connect(addAction(tr("First"), Qt::CTRL | Qt::Key_Home, toolIcon(*this, "go-first", QStyle::SP_MediaSkipBackward)),
+            &QAction::triggered, view_, [this] { view_->goToPage(0); });
+    connect(addAction(tr("Previous"), Qt::Key_PageUp, toolIcon(*this, "go-previous", QStyle::SP_ArrowLeft)),
+            &QAction::triggered, view_, [this] { view_->goToPage(view_->currentPage() - 1); });
     pageBox_ = new QLineEdit(toolBar_);
     pageBox_->setObjectName(QStringLiteral("pageBox"));
     pageBox_->setAccessibleName(tr("Page number"));
@@ -122,14 +139,15 @@ void PrintPreviewWidget::buildToolBar(const TppReport& report, PageSource& pages
     pageTotal_ = new QLabel(tr(" of %1 ").arg(QLocale().toString(pages.pageCount())), toolBar_);
     toolBar_->addWidget(pageTotal_);
     connect(pageBox_, &QLineEdit::returnPressed, view_, [this] { view_->goToPage(pageBox_->text().toInt() - 1); });
-    connect(addAction(tr("Next"), Qt::Key_PageDown, QStringLiteral("go-next")), &QAction::triggered, view_,
-            [this] { view_->goToPage(view_->currentPage() + 1); });
-    connect(addAction(tr("Last"), Qt::CTRL | Qt::Key_End, QStringLiteral("go-last")), &QAction::triggered, view_,
-            [this] { view_->goToPage(view_->pageCount() - 1); });
+    connect(addAction(tr("Next"), Qt::Key_PageDown, toolIcon(*this, "go-next", QStyle::SP_ArrowRight)),
+            &QAction::triggered, view_, [this] { view_->goToPage(view_->currentPage() + 1); });
+    connect(addAction(tr("Last"), Qt::CTRL | Qt::Key_End, toolIcon(*this, "go-last", QStyle::SP_MediaSkipForward)),
+            &QAction::triggered, view_, [this] { view_->goToPage(view_->pageCount() - 1); });
     toolBar_->addSeparator();
 
-    connect(addAction(tr("Zoom Out"), QKeySequence::ZoomOut, QStringLiteral("zoom-out")), &QAction::triggered, view_,
-            &PageView::zoomOut);
+    QAction* zoomOut = addAction(tr("Zoom Out"), QKeySequence::ZoomOut, QIcon::fromTheme(QStringLiteral("zoom-out")));
+    zoomOut->setIconText(QStringLiteral("\u2212"));
+    connect(zoomOut, &QAction::triggered, view_, &PageView::zoomOut);
     zoomBox_ = new QComboBox(toolBar_);
     zoomBox_->setObjectName(QStringLiteral("zoomBox"));
     zoomBox_->setAccessibleName(tr("Zoom"));
@@ -142,7 +160,8 @@ void PrintPreviewWidget::buildToolBar(const TppReport& report, PageSource& pages
     toolBar_->addWidget(zoomBox_);
     connect(zoomBox_, &QComboBox::activated, this, [this](int index) { applyZoomText(zoomBox_->itemText(index)); });
     connect(zoomBox_->lineEdit(), &QLineEdit::returnPressed, this, [this] { applyZoomText(zoomBox_->currentText()); });
-    QAction* zoomIn = addAction(tr("Zoom In"), QKeySequence::ZoomIn, QStringLiteral("zoom-in"));
+    QAction* zoomIn = addAction(tr("Zoom In"), QKeySequence::ZoomIn, QIcon::fromTheme(QStringLiteral("zoom-in")));
+    zoomIn->setIconText(QStringLiteral("+"));
     // Ctrl+= as well: on most keyboards "+" needs Shift.
     zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(zoomIn, &QAction::triggered, view_, &PageView::zoomIn);

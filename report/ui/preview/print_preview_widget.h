@@ -17,6 +17,9 @@ namespace kestrova::report::ui {
 
 class SearchBar;
 
+// Shows an action of an icon-only tool bar with its text beside its icon.
+void showText(QToolBar& toolBar, QAction* action);
+
 // The preview of a report's pages as the layout's settings ask for it: a tool bar with Print, the page
 // buttons and page number box, the zoom buttons and zoom box, and the text search when TextSearchSettings are
 // enabled; the pages; the outline panel when OutlineSettings are enabled and visible; "Page N of M" in a
@@ -41,7 +44,7 @@ signals:
     void errorOccurred(const QString& message);
 
 private:
-    QAction* addAction(const QString& text, const QKeySequence& shortcut, const QString& iconName);
+    QAction* addAction(const QString& text, const QKeySequence& shortcut, const QIcon& icon);
     void buildToolBar(const TppReport& report, PageSource& pages);
     void showPage(int index);
     void showZoom();

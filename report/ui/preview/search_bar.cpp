@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyle>
 #include <QToolButton>
 
 namespace kestrova::report::ui {
@@ -37,6 +38,9 @@ SearchBar::SearchBar(PageView& view, PageSource& pages, const QString& placehold
     box_->setClearButtonEnabled(true);
     box_->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
     matchCase_->setObjectName(QStringLiteral("matchCase"));
+    previous_->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    next_->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    stop_->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
     find_->setShortcut(QKeySequence::Find);
     next_->setShortcut(Qt::Key_F3);
     next_->setToolTip(tr("Next match (F3)"));
