@@ -4,7 +4,10 @@
 // elements and their property descriptions), undoable edit commands, template files, the slide table's data
 // pipeline and the layout's script module. Page generation and output devices are in report/render.
 
+#include "commands/band_commands.h"
 #include "commands/edit_command.h"
+#include "commands/element_commands.h"
+#include "commands/model_change.h"
 #include "commands/undo_stack.h"
 #include "model/band.h"
 #include "model/barcode_elements.h"
@@ -21,5 +24,6 @@
 #include "model/text_elements.h"
 #include "pipeline/db_pipeline.h"
 #include "events/report_script.h"
+#include "template/element_text.h"
 #include "template/report_template.h"
 #include "template/template_errors.h"

@@ -8,7 +8,7 @@ packages=(
     libzint-dev libxlsxwriter-dev nlohmann-json3-dev
     fonts-thai-tlwg
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth imagemagick poppler-utils zbar-tools dmtx-utils python3-openpyxl
+    xvfb xauth openbox xdotool imagemagick poppler-utils zbar-tools dmtx-utils python3-openpyxl
 )
 
 missing=()

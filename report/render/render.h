@@ -4,6 +4,7 @@
 // and its pipeline into a device-independent display list, the one function that draws a page on any
 // painter, the output devices with their registry, and the page archive's reader.
 
+#include "design_renderer.h"
 #include "display_list.h"
 #include "output_device.h"
 #include "page_archive.h"
