@@ -63,10 +63,12 @@ TEST(DesignerCommands, EveryCommandUndoesAndRedoesToTheSameBytes)
 {
     const CommandCase cases[] = {
         {"set a property", [] { return std::make_unique<SetPropertyCommand>("A", "Caption", std::string("x")); },
-         "Set Caption", [](const TppReport& r) { EXPECT_EQ(r.findElement("A")->propertyValue("Caption"),
-                                                           PropertyValue(std::string("x"))); }},
-        {"rename", [] { return std::make_unique<SetPropertyCommand>("A", "Name", std::string("IdText")); },
-         "Set Name", [](const TppReport& r) { EXPECT_NE(r.findElement("IdText"), nullptr); }},
+         "Set Caption",
+         [](const TppReport& r) {
+             EXPECT_EQ(r.findElement("A")->propertyValue("Caption"), PropertyValue(std::string("x")));
+         }},
+        {"rename", [] { return std::make_unique<SetPropertyCommand>("A", "Name", std::string("IdText")); }, "Set Name",
+         [](const TppReport& r) { EXPECT_NE(r.findElement("IdText"), nullptr); }},
         {"move several",
          [] {
              return std::make_unique<MoveResizeCommand>(
@@ -78,7 +80,9 @@ TEST(DesignerCommands, EveryCommandUndoesAndRedoesToTheSameBytes)
         {"add", [] { return std::make_unique<AddElementCommand>(BandKind::Footer, labelAt("F", 0, 0)); }, "Add F",
          [](const TppReport& r) { EXPECT_EQ(namesIn(r, BandKind::Footer), std::vector<std::string>{"F"}); }},
         {"remove", [] { return std::make_unique<RemoveElementCommand>("B"); }, "Delete B",
-         [](const TppReport& r) { EXPECT_EQ(namesIn(r, BandKind::Detail), (std::vector<std::string>{"A", "C"})); }},
+         [](const TppReport& r) {
+             EXPECT_EQ(namesIn(r, BandKind::Detail), (std::vector<std::string>{"A", "C"}));
+         }},
         {"bring to front",
          [] {
              return std::make_unique<ChangeOrderCommand>(std::vector<std::string>{"B", "A"},
@@ -123,8 +127,9 @@ TEST(DesignerCommands, EveryCommandUndoesAndRedoesToTheSameBytes)
              // The taken name gets a fresh one of its class; the free name is kept.
              EXPECT_EQ(namesIn(r, BandKind::Detail), (std::vector<std::string>{"A", "B", "C", "Label1", "New"}));
          }},
-        {"set a band's height", [] { return std::make_unique<SetPropertyCommand>("DetailBand", "Height", Length::mm(9)); },
-         "Set Height", [](const TppReport& r) { EXPECT_EQ(r.band(BandKind::Detail)->height(), Length::mm(9)); }},
+        {"set a band's height",
+         [] { return std::make_unique<SetPropertyCommand>("DetailBand", "Height", Length::mm(9)); }, "Set Height",
+         [](const TppReport& r) { EXPECT_EQ(r.band(BandKind::Detail)->height(), Length::mm(9)); }},
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.what);

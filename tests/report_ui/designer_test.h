@@ -48,7 +48,7 @@ public:
         return texts_.back();
     }
 
-    static constexpr std::array<std::string_view, 10> names{"ID1", "ID2", "NAME1",      "NAME2",    "ID",
+    static constexpr std::array<std::string_view, 10> names{"ID1", "ID2",   "NAME1",      "NAME2",    "ID",
                                                             "CRC", "REFNO", "SPECIMENNO", "SPECIMEN", "HN"};
 
 private:

@@ -106,6 +106,5 @@ TEST(DesignGeometry, StacksBandsWithDividersAndPlacesTheFurtherColumns)
     EXPECT_EQ(geometry.dividerAt(detail.divider.center()), BandKind::Detail);
     EXPECT_EQ(geometry.bandAt(detail.area.center())->kind, BandKind::Detail);
     EXPECT_EQ(geometry.toBand(BandKind::Detail, detail.area.topLeft() + QPointF(8, 4)), QPointF(2000, 1000));
-    EXPECT_DOUBLE_EQ(geometry.sheet().height(),
-                     (6350 * 2 + 3 * 13229) * scale + 3 * DesignGeometry::dividerHeight);
+    EXPECT_DOUBLE_EQ(geometry.sheet().height(), (6350 * 2 + 3 * 13229) * scale + 3 * DesignGeometry::dividerHeight);
 }

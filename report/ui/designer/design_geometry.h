@@ -24,7 +24,7 @@ namespace kestrova::report::ui {
 class DesignGeometry {
 public:
     static constexpr double dividerHeight = 16; // pixels at every zoom
-    static constexpr double gutter = 24;       // pixels around the sheet
+    static constexpr double gutter = 24;        // pixels around the sheet
 
     struct BandArea {
         BandKind kind;

@@ -10,15 +10,16 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrova::report::ui {
 
 namespace {
 
-constexpr double handleSize = 6;           // pixels
+constexpr double handleSize = 6; // pixels
 constexpr double furtherColumnOpacity = 0.35;
-constexpr double minimumGridSpacing = 6;   // pixels between grid dots, below which the grid is left out
+constexpr double minimumGridSpacing = 6; // pixels between grid dots, below which the grid is left out
 
 QString bandCaption(BandKind kind)
 {
@@ -122,9 +123,9 @@ std::vector<QRectF> DesignSurface::handleRects(const QRectF& rect) const
     const double h = handleSize;
     const auto at = [h](double x, double y) { return QRectF(x - h / 2, y - h / 2, h, h); };
     const QPointF c = rect.center();
-    return {at(rect.left(), rect.top()),     at(c.x(), rect.top()),       at(rect.right(), rect.top()),
-            at(rect.right(), c.y()),         at(rect.right(), rect.bottom()), at(c.x(), rect.bottom()),
-            at(rect.left(), rect.bottom()),  at(rect.left(), c.y())};
+    return {at(rect.left(), rect.top()),    at(c.x(), rect.top()),           at(rect.right(), rect.top()),
+            at(rect.right(), c.y()),        at(rect.right(), rect.bottom()), at(c.x(), rect.bottom()),
+            at(rect.left(), rect.bottom()), at(rect.left(), c.y())};
 }
 
 void DesignSurface::paintEvent(QPaintEvent* event)
@@ -189,8 +190,7 @@ void DesignSurface::paintBand(QPainter& painter, const DesignGeometry::BandArea&
                      QStringLiteral("\u25B2 ") + bandCaption(area.kind));
 }
 
-void DesignSurface::paintElements(QPainter& painter, const DesignGeometry::BandArea& area, std::size_t column,
-                                  double x)
+void DesignSurface::paintElements(QPainter& painter, const DesignGeometry::BandArea& area, std::size_t column, double x)
 {
     const Band* band = session_.report().band(area.kind);
     if (!band)
@@ -233,8 +233,11 @@ void DesignSurface::editCaption(const ReportElement& element)
     editor->setObjectName(QStringLiteral("captionEditor"));
     const auto caption = std::get<std::string>(element.propertyValue("Caption"));
     editor->setText(QString::fromStdString(cp874ToUtf8(caption)));
-    editor->setGeometry(rectOf(element).toAlignedRect().adjusted(-2, -2, 2, 2).united(
-        QRect(rectOf(element).topLeft().toPoint(), QSize(80, editor->sizeHint().height()))));
+    editor->setGeometry(
+        rectOf(element)
+            .toAlignedRect()
+            .adjusted(-2, -2, 2, 2)
+            .united(QRect(rectOf(element).topLeft().toPoint(), QSize(80, editor->sizeHint().height()))));
     editor->selectAll();
     editor->show();
     editor->setFocus();

@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace kestrova::report::ui {
 
 DesignView::DesignView(DesignerSession& session, QWidget* parent)
@@ -39,8 +41,8 @@ DesignView::DesignView(DesignerSession& session, QWidget* parent)
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
     connect(surface_, &DesignSurface::cursorMoved, this, [this, follow](std::optional<QPointF> position) {
         follow();
-        horizontalRuler_->setCursor(position);
-        verticalRuler_->setCursor(position);
+        horizontalRuler_->setMousePosition(position);
+        verticalRuler_->setMousePosition(position);
     });
     connect(surface_, &DesignSurface::zoomChanged, this, [this, follow] {
         follow();

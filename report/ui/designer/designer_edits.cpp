@@ -41,8 +41,8 @@ void addGroups(DesignerSession& session, const std::string& verb,
     const std::size_t count = elements.size();
     std::vector<std::unique_ptr<EditCommand>> parts;
     std::vector<AddElementsCommand*> adds;
-    for (const BandKind kind : {BandKind::Title, BandKind::Header, BandKind::Detail, BandKind::Footer,
-                                BandKind::Summary}) {
+    for (const BandKind kind :
+         {BandKind::Title, BandKind::Header, BandKind::Detail, BandKind::Footer, BandKind::Summary}) {
         std::vector<std::unique_ptr<ReportElement>> group;
         for (auto& [band, element] : elements)
             if (band == kind && element)
@@ -101,8 +101,8 @@ bool canPaste(const QMimeData& data)
 
 void pasteElements(DesignerSession& session, const QMimeData& data, BandKind band)
 {
-    const std::string text = data.hasFormat(mimeType()) ? data.data(mimeType()).toStdString()
-                                                        : utf8ToCp874(data.text().toStdString());
+    const std::string text =
+        data.hasFormat(mimeType()) ? data.data(mimeType()).toStdString() : utf8ToCp874(data.text().toStdString());
     std::vector<std::pair<BandKind, std::unique_ptr<ReportElement>>> elements;
     for (auto& element : readElementsText(text))
         elements.emplace_back(band, std::move(element));

@@ -18,13 +18,13 @@
 #include <QMimeData>
 
 #include <array>
+#include <cmath>
 
 namespace kestrova::report::ui {
 
 namespace {
 
-constexpr std::array allBands{BandKind::Title, BandKind::Header, BandKind::Detail, BandKind::Footer,
-                              BandKind::Summary};
+constexpr std::array allBands{BandKind::Title, BandKind::Header, BandKind::Detail, BandKind::Footer, BandKind::Summary};
 
 QString bandTitle(BandKind kind)
 {
@@ -55,8 +55,8 @@ void DesignerWindow::buildMenus()
 void DesignerWindow::buildFileMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(addAction(file, QStringLiteral("save"), QStringLiteral("&Save"), QKeySequence::Save),
-            &QAction::triggered, this, &DesignerWindow::save);
+    connect(addAction(file, QStringLiteral("save"), QStringLiteral("&Save"), QKeySequence::Save), &QAction::triggered,
+            this, &DesignerWindow::save);
     file->addSeparator();
     connect(addAction(file, QStringLiteral("closeDesigner"), QStringLiteral("&Close"), QKeySequence::Close),
             &QAction::triggered, this, &QWidget::close);
@@ -99,7 +99,8 @@ void DesignerWindow::buildEditMenu()
             });
     connect(addAction(edit, QStringLiteral("duplicate"), QStringLiteral("D&uplicate"), Qt::CTRL | Qt::Key_D),
             &QAction::triggered, this, [this, &s, &surface] {
-                guarded([&] { duplicateSelection(s, Length::micrometres(std::llround(surface.snapSettings().gridStep))); });
+                guarded(
+                    [&] { duplicateSelection(s, Length::micrometres(std::llround(surface.snapSettings().gridStep))); });
             });
     connect(addAction(edit, QStringLiteral("delete"), QStringLiteral("&Delete"), QKeySequence::Delete),
             &QAction::triggered, this, [this, &s] { guarded([&] { deleteSelection(s); }); });
@@ -119,9 +120,15 @@ void DesignerWindow::buildEditMenu()
 void DesignerWindow::buildAlignMenu()
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Align"));
-    const std::array alignments{Alignment::Left,       Alignment::Right,          Alignment::Top,
-                                Alignment::Bottom,     Alignment::HorizontalCentres, Alignment::VerticalCentres,
-                                Alignment::SameWidth,  Alignment::SameHeight,     Alignment::SpaceHorizontally,
+    const std::array alignments{Alignment::Left,
+                                Alignment::Right,
+                                Alignment::Top,
+                                Alignment::Bottom,
+                                Alignment::HorizontalCentres,
+                                Alignment::VerticalCentres,
+                                Alignment::SameWidth,
+                                Alignment::SameHeight,
+                                Alignment::SpaceHorizontally,
                                 Alignment::SpaceVertically};
     for (Alignment alignment : alignments) {
         const QString text = QString::fromStdString(alignmentText(alignment));
@@ -143,9 +150,8 @@ void DesignerWindow::buildViewMenu()
         action->setCheckable(true);
         zoomGroup->addAction(action);
         connect(action, &QAction::triggered, this, [this, mode] { view_->setZoom(mode, 100); });
-        connect(view_, &DesignView::zoomModeChanged, action, [action, mode](ZoomMode now) {
-            action->setChecked(now == mode);
-        });
+        connect(view_, &DesignView::zoomModeChanged, action,
+                [action, mode](ZoomMode now) { action->setChecked(now == mode); });
     };
     zoomAction(QStringLiteral("zoomWholePage"), QStringLiteral("&Whole Page"), ZoomMode::WholePage, {});
     zoomAction(QStringLiteral("zoomPageWidth"), QStringLiteral("Page &Width"), ZoomMode::PageWidth, {});

@@ -63,7 +63,8 @@ DesignerWindow::DesignerWindow(TppReport& report, TppReportTemplate& layoutTempl
         const auto& selection = session_->selection();
         inspector_->setTargets(selection.empty() ? std::vector<std::string>{""} : selection);
     });
-    connect(tree_, &ElementTree::objectChosen, this, [this](const std::string& name) { inspector_->setTargets({name}); });
+    connect(tree_, &ElementTree::objectChosen, this,
+            [this](const std::string& name) { inspector_->setTargets({name}); });
     connect(session_.get(), &DesignerSession::errorRaised, this,
             [this](const QString& message) { services_.showError(this, message); });
     connect(session_.get(), &DesignerSession::changed, this, &DesignerWindow::updateCaption);
@@ -89,8 +90,8 @@ void DesignerWindow::guarded(const std::function<void()>& action)
 void DesignerWindow::updateCaption()
 {
     const std::string& file = template_.fileName();
-    const QString name = file.empty() ? QStringLiteral("Untitled")
-                                      : QFileInfo(QString::fromStdString(cp874ToUtf8(file))).fileName();
+    const QString name =
+        file.empty() ? QStringLiteral("Untitled") : QFileInfo(QString::fromStdString(cp874ToUtf8(file))).fileName();
     setWindowTitle(QStringLiteral("Kestrova Designer - %1[*]").arg(name));
     setWindowModified(!session_->undoStack().isClean());
 }
@@ -178,8 +179,7 @@ void DesignerWindow::buildNavigator()
     add(QStringLiteral("firstRecord"), QStringLiteral("|<"), [](DesignerSession&) -> std::size_t { return 0; });
     add(QStringLiteral("priorRecord"), QStringLiteral("<"),
         [](DesignerSession& s) { return s.currentRecord() > 0 ? s.currentRecord() - 1 : 0; });
-    add(QStringLiteral("nextRecord"), QStringLiteral(">"),
-        [](DesignerSession& s) { return s.currentRecord() + 1; });
+    add(QStringLiteral("nextRecord"), QStringLiteral(">"), [](DesignerSession& s) { return s.currentRecord() + 1; });
     add(QStringLiteral("lastRecord"), QStringLiteral(">|"),
         [](DesignerSession& s) { return s.recordCount() > 0 ? s.recordCount() - 1 : 0; });
     recordLabel_ = new QLabel(bar);

@@ -4,6 +4,8 @@
 
 #include "common/text.h"
 
+#include <algorithm>
+
 namespace kestrova::report::ui {
 
 ElementDrawings::ElementDrawings(DesignerSession& session) : session_(session) {}

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace kestrova::report::ui {
@@ -63,8 +64,8 @@ void ElementTree::rebuild()
             const QString name = QString::fromStdString(element->name());
             auto* item = new QTreeWidgetItem(bandItem, {name});
             item->setData(0, nameRole, name);
-            item->setToolTip(0, QString::fromLatin1(element->className().data(),
-                                                    static_cast<int>(element->className().size())));
+            item->setToolTip(
+                0, QString::fromLatin1(element->className().data(), static_cast<int>(element->className().size())));
             item->setFlags(item->flags() | Qt::ItemIsEditable);
         }
     }
@@ -109,8 +110,8 @@ void ElementTree::onItemChanged(QTreeWidgetItem* item)
         return;
     try {
         refusal_->hide();
-        session_.push(std::make_unique<SetPropertyCommand>(oldName.toStdString(), "Name",
-                                                           utf8ToCp874(newName.toStdString())));
+        session_.push(
+            std::make_unique<SetPropertyCommand>(oldName.toStdString(), "Name", utf8ToCp874(newName.toStdString())));
     } catch (const std::exception& error) {
         refusal_->setText(QString::fromStdString(cp874ToUtf8(error.what())));
         refusal_->show();

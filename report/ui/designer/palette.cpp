@@ -15,14 +15,18 @@ struct Tool {
 };
 
 constexpr std::array standardTools{
-    Tool{ElementKind::Label, "Label"},   Tool{ElementKind::Memo, "Memo"},
-    Tool{ElementKind::Image, "Image"},   Tool{ElementKind::Line, "Line"},
-    Tool{ElementKind::Shape, "Shape"},   Tool{ElementKind::BarCode, "BarCode"},
-    Tool{ElementKind::SystemVariable, "SystemVariable"}, Tool{ElementKind::CheckBox, "CheckBox"},
+    Tool{ElementKind::Label, "Label"},
+    Tool{ElementKind::Memo, "Memo"},
+    Tool{ElementKind::Image, "Image"},
+    Tool{ElementKind::Line, "Line"},
+    Tool{ElementKind::Shape, "Shape"},
+    Tool{ElementKind::BarCode, "BarCode"},
+    Tool{ElementKind::SystemVariable, "SystemVariable"},
+    Tool{ElementKind::CheckBox, "CheckBox"},
 };
 constexpr std::array dataTools{
-    Tool{ElementKind::DBText, "DBText"},       Tool{ElementKind::DBMemo, "DBMemo"},
-    Tool{ElementKind::DBImage, "DBImage"},     Tool{ElementKind::DBBarCode, "DBBarCode"},
+    Tool{ElementKind::DBText, "DBText"},         Tool{ElementKind::DBMemo, "DBMemo"},
+    Tool{ElementKind::DBImage, "DBImage"},       Tool{ElementKind::DBBarCode, "DBBarCode"},
     Tool{ElementKind::DBCheckBox, "DBCheckBox"},
 };
 

@@ -10,11 +10,15 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFontComboBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace kestrova::report::ui {
 
@@ -28,8 +32,7 @@ PropertyEditor::PropertyEditor(const PropertyInfo& info, QWidget* parent)
     error_->setStyleSheet(QStringLiteral("color: #b00000;"));
     error_->hide();
     row_->addWidget(error_);
-    setToolTip(QString::fromLatin1(info.description.summary.data(),
-                                   static_cast<int>(info.description.summary.size())));
+    setToolTip(QString::fromLatin1(info.description.summary.data(), static_cast<int>(info.description.summary.size())));
     setEnabled(!info.description.readOnly);
 }
 

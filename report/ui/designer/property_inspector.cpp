@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace kestrova::report::ui {
@@ -109,10 +110,10 @@ void PropertyInspector::rebuild()
     auto* title = new QLabel(page_);
     title->setObjectName(QStringLiteral("inspectorTitle"));
     if (objects.size() == 1)
-        title->setText(QStringLiteral("<b>%1</b> %2")
-                           .arg(targets_.front().empty() ? QStringLiteral("Report")
-                                                         : QString::fromStdString(targets_.front()),
-                                latin(objects.front()->className())));
+        title->setText(
+            QStringLiteral("<b>%1</b> %2")
+                .arg(targets_.front().empty() ? QStringLiteral("Report") : QString::fromStdString(targets_.front()),
+                     latin(objects.front()->className())));
     else
         title->setText(QStringLiteral("<b>%1 elements</b>").arg(objects.size()));
     pageLayout_->addWidget(title);

@@ -34,7 +34,7 @@ void Ruler::setOffset(int offset)
     update();
 }
 
-void Ruler::setCursor(std::optional<QPointF> surfacePosition)
+void Ruler::setMousePosition(std::optional<QPointF> surfacePosition)
 {
     cursor_ = surfacePosition;
     update();

@@ -23,7 +23,8 @@ public:
     void setInches(bool on);
     // Where the surface's origin is, in this ruler's pixels (it moves as the view scrolls).
     void setOffset(int offset);
-    void setCursor(std::optional<QPointF> surfacePosition);
+    // The mouse on the surface; nothing when it left.
+    void setMousePosition(std::optional<QPointF> surfacePosition);
 
     QSize sizeHint() const override;
 

@@ -69,8 +69,8 @@ SnapResult snapMove(const QRectF& box, QPointF delta, std::span<const QRectF> ot
     for (bool vertical : {true, false}) {
         double& d = vertical ? result.delta.rx() : result.delta.ry();
         const double lines[] = {low(moved, vertical), middle(moved, vertical), high(moved, vertical)};
-        const auto caught = settings.toElements ? closestCatch(lines, vertical, others, settings.tolerance)
-                                                : std::nullopt;
+        const auto caught =
+            settings.toElements ? closestCatch(lines, vertical, others, settings.tolerance) : std::nullopt;
         if (caught) {
             d += caught->offset;
             guides[vertical ? 0 : 1] = caught->position;

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrova::report::ui {
@@ -113,7 +114,7 @@ void DesignSurface::startDrag(QPointF point, Qt::KeyboardModifiers modifiers)
 {
     drag_ = {};
     drag_.start = drag_.current = point;
-    drag_.additive = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+    drag_.additive = modifiers.testAnyFlags(Qt::ShiftModifier | Qt::ControlModifier);
     if (placingKind_) {
         if (const auto* area = geometry_.bandAt(point, true)) {
             drag_.kind = DragKind::Place;
@@ -171,7 +172,7 @@ void DesignSurface::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF point = event->position();
     emit cursorMoved(point);
-    if (!(event->buttons() & Qt::LeftButton) || drag_.kind == DragKind::None) {
+    if (!event->buttons().testFlag(Qt::LeftButton) || drag_.kind == DragKind::None) {
         updateCursor(point);
         return;
     }
@@ -286,8 +287,8 @@ void DesignSurface::finishPlacing()
     const auto grid = [this](double v) { return snap_.toGrid ? snapToGrid(v, snap_.gridStep) : v; };
     ElementBounds bounds = element->bounds();
     if ((drag_.current - drag_.start).manhattanLength() >= dragThreshold) {
-        const QRectF box = QRectF(QPointF(grid(from.x()), grid(from.y())), QPointF(grid(to.x()), grid(to.y())))
-                               .normalized();
+        const QRectF box =
+            QRectF(QPointF(grid(from.x()), grid(from.y())), QPointF(grid(to.x()), grid(to.y()))).normalized();
         bounds = boundsOf(box);
     } else {
         bounds.left = Length::micrometres(std::llround(grid(from.x())));
@@ -316,7 +317,7 @@ void DesignSurface::updateCursor(QPointF point)
     if (placingKind_)
         return;
     if (const auto handle = handleAt(point)) {
-        static constexpr Qt::CursorShape shapes[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
+        static constexpr Qt::CursorShape shapes[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor,
                                                      Qt::SizeHorCursor,   Qt::SizeFDiagCursor, Qt::SizeVerCursor,
                                                      Qt::SizeBDiagCursor, Qt::SizeHorCursor};
         setCursor(shapes[handle->second]);
@@ -329,7 +330,7 @@ void DesignSurface::updateCursor(QPointF point)
 
 void DesignSurface::keyPressEvent(QKeyEvent* event)
 {
-    const bool fine = event->modifiers() & Qt::ControlModifier;
+    const bool fine = event->modifiers().testFlag(Qt::ControlModifier);
     switch (event->key()) {
     case Qt::Key_Left: nudge(-1, 0, fine); return;
     case Qt::Key_Right: nudge(1, 0, fine); return;
@@ -354,7 +355,7 @@ void DesignSurface::keyPressEvent(QKeyEvent* event)
 
 void DesignSurface::wheelEvent(QWheelEvent* event)
 {
-    if (!(event->modifiers() & Qt::ControlModifier)) {
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
         event->ignore();
         return;
     }
