@@ -57,7 +57,7 @@ TEST(Snapping, ResizedEdgesCatchAndGuideLinesSpanBothBoxes)
     EXPECT_EQ(snapEdge(5300, true, box, others, settings).position, 5000) << "the grid";
 }
 
-TEST(Alignment, LinesUpSizesAndSpacesTheSelection)
+TEST(Arrangement, LinesUpSizesAndSpacesTheSelection)
 {
     const std::vector<ElementPlacement> selection{
         {"A", mm(10, 5, 20, 4)}, {"B", mm(2, 12, 10, 6)}, {"C", mm(40, 1, 8, 3)}};
@@ -73,16 +73,16 @@ TEST(Alignment, LinesUpSizesAndSpacesTheSelection)
             values.push_back(p.bounds.top.toMm());
         return values;
     };
-    EXPECT_EQ(lefts(align(Alignment::Left, selection)), (std::vector<double>{2, 2, 2})) << "the leftmost edge";
-    EXPECT_EQ(lefts(align(Alignment::Right, selection)), (std::vector<double>{28, 38, 40})) << "the rightmost edge";
-    EXPECT_EQ(tops(align(Alignment::Bottom, selection)), (std::vector<double>{14, 12, 15})) << "the lowest edge";
-    EXPECT_EQ(lefts(align(Alignment::HorizontalCentres, selection)), (std::vector<double>{10, 15, 16}))
+    EXPECT_EQ(lefts(align(Arrangement::Left, selection)), (std::vector<double>{2, 2, 2})) << "the leftmost edge";
+    EXPECT_EQ(lefts(align(Arrangement::Right, selection)), (std::vector<double>{28, 38, 40})) << "the rightmost edge";
+    EXPECT_EQ(tops(align(Arrangement::Bottom, selection)), (std::vector<double>{14, 12, 15})) << "the lowest edge";
+    EXPECT_EQ(lefts(align(Arrangement::HorizontalCentres, selection)), (std::vector<double>{10, 15, 16}))
         << "the first selected's centre (20)";
-    const auto same = align(Alignment::SameHeight, selection);
+    const auto same = align(Arrangement::SameHeight, selection);
     EXPECT_EQ(same[1].bounds.height, Length::mm(4));
     // Across: B (2..12) and C (40..48) stay; A (20 wide) goes in the middle with equal gaps of 4 mm.
-    EXPECT_EQ(lefts(align(Alignment::SpaceHorizontally, selection)), (std::vector<double>{16, 2, 40}));
-    EXPECT_EQ(alignmentText(Alignment::Left), "Align Left");
+    EXPECT_EQ(lefts(align(Arrangement::SpaceHorizontally, selection)), (std::vector<double>{16, 2, 40}));
+    EXPECT_EQ(alignmentText(Arrangement::Left), "Align Left");
 }
 
 TEST(DesignGeometry, StacksBandsWithDividersAndPlacesTheFurtherColumns)

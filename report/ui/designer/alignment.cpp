@@ -43,24 +43,24 @@ void spaceEvenly(std::vector<ElementPlacement>& boxes, bool across)
 
 } // namespace
 
-std::string alignmentText(Alignment alignment)
+std::string alignmentText(Arrangement alignment)
 {
     switch (alignment) {
-    case Alignment::Left: return "Align Left";
-    case Alignment::Right: return "Align Right";
-    case Alignment::Top: return "Align Top";
-    case Alignment::Bottom: return "Align Bottom";
-    case Alignment::HorizontalCentres: return "Align Horizontal Centres";
-    case Alignment::VerticalCentres: return "Align Vertical Centres";
-    case Alignment::SameWidth: return "Make Same Width";
-    case Alignment::SameHeight: return "Make Same Height";
-    case Alignment::SpaceHorizontally: return "Space Evenly Across";
-    case Alignment::SpaceVertically: return "Space Evenly Down";
+    case Arrangement::Left: return "Align Left";
+    case Arrangement::Right: return "Align Right";
+    case Arrangement::Top: return "Align Top";
+    case Arrangement::Bottom: return "Align Bottom";
+    case Arrangement::HorizontalCentres: return "Align Horizontal Centres";
+    case Arrangement::VerticalCentres: return "Align Vertical Centres";
+    case Arrangement::SameWidth: return "Make Same Width";
+    case Arrangement::SameHeight: return "Make Same Height";
+    case Arrangement::SpaceHorizontally: return "Space Evenly Across";
+    case Arrangement::SpaceVertically: return "Space Evenly Down";
     }
     return {};
 }
 
-std::vector<ElementPlacement> align(Alignment alignment, const std::vector<ElementPlacement>& selection)
+std::vector<ElementPlacement> align(Arrangement alignment, const std::vector<ElementPlacement>& selection)
 {
     std::vector<ElementPlacement> boxes = selection;
     if (boxes.empty())
@@ -81,20 +81,20 @@ std::vector<ElementPlacement> align(Alignment alignment, const std::vector<Eleme
     for (ElementPlacement& p : boxes) {
         ElementBounds& b = p.bounds;
         switch (alignment) {
-        case Alignment::Left: b.left = leftmost; break;
-        case Alignment::Right: b.left = rightmost - b.width; break;
-        case Alignment::Top: b.top = topmost; break;
-        case Alignment::Bottom: b.top = lowest - b.height; break;
-        case Alignment::HorizontalCentres: b.left = centreX - Length::micrometres(b.width.micrometres() / 2); break;
-        case Alignment::VerticalCentres: b.top = centreY - Length::micrometres(b.height.micrometres() / 2); break;
-        case Alignment::SameWidth: b.width = anchor.width; break;
-        case Alignment::SameHeight: b.height = anchor.height; break;
-        case Alignment::SpaceHorizontally:
-        case Alignment::SpaceVertically: break;
+        case Arrangement::Left: b.left = leftmost; break;
+        case Arrangement::Right: b.left = rightmost - b.width; break;
+        case Arrangement::Top: b.top = topmost; break;
+        case Arrangement::Bottom: b.top = lowest - b.height; break;
+        case Arrangement::HorizontalCentres: b.left = centreX - Length::micrometres(b.width.micrometres() / 2); break;
+        case Arrangement::VerticalCentres: b.top = centreY - Length::micrometres(b.height.micrometres() / 2); break;
+        case Arrangement::SameWidth: b.width = anchor.width; break;
+        case Arrangement::SameHeight: b.height = anchor.height; break;
+        case Arrangement::SpaceHorizontally:
+        case Arrangement::SpaceVertically: break;
         }
     }
-    if (alignment == Alignment::SpaceHorizontally || alignment == Alignment::SpaceVertically)
-        spaceEvenly(boxes, alignment == Alignment::SpaceHorizontally);
+    if (alignment == Arrangement::SpaceHorizontally || alignment == Arrangement::SpaceVertically)
+        spaceEvenly(boxes, alignment == Arrangement::SpaceHorizontally);
     return boxes;
 }
 

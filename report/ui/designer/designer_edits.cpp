@@ -125,12 +125,12 @@ void duplicateSelection(DesignerSession& session, Length offset)
     addGroups(session, "Duplicate", std::move(copies));
 }
 
-void alignSelection(DesignerSession& session, Alignment alignment)
+void alignSelection(DesignerSession& session, Arrangement alignment)
 {
     std::vector<ElementPlacement> selection;
     for (const ReportElement* element : session.selectedElements())
         selection.push_back({element->name(), element->bounds()});
-    const bool spacing = alignment == Alignment::SpaceHorizontally || alignment == Alignment::SpaceVertically;
+    const bool spacing = alignment == Arrangement::SpaceHorizontally || alignment == Arrangement::SpaceVertically;
     if (selection.size() < (spacing ? 3u : 2u))
         return;
     session.push(std::make_unique<MoveResizeCommand>(align(alignment, selection), alignmentText(alignment)));

@@ -29,7 +29,7 @@ void pasteElements(DesignerSession& session, const QMimeData& data, BandKind ban
 bool canPaste(const QMimeData& data);
 // Copies of the selection in its bands, moved down and right by `offset`, selected afterwards.
 void duplicateSelection(DesignerSession& session, Length offset);
-void alignSelection(DesignerSession& session, Alignment alignment);
+void alignSelection(DesignerSession& session, Arrangement alignment);
 void orderSelection(DesignerSession& session, ChangeOrderCommand::Direction direction);
 // Moves the selected elements into another band, keeping their boxes.
 void moveSelectionToBand(DesignerSession& session, BandKind band);

@@ -31,7 +31,7 @@ QString bandTitle(BandKind kind)
     return QString::fromLatin1(enumName(kind).data(), static_cast<int>(enumName(kind).size()));
 }
 
-QAction* addAction(QMenu* menu, const QString& objectName, const QString& text, const QKeySequence& shortcut = {})
+QAction* menuAction(QMenu* menu, const QString& objectName, const QString& text, const QKeySequence& shortcut = {})
 {
     QAction* action = menu->addAction(text);
     action->setObjectName(objectName);
@@ -55,10 +55,10 @@ void DesignerWindow::buildMenus()
 void DesignerWindow::buildFileMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(addAction(file, QStringLiteral("save"), QStringLiteral("&Save"), QKeySequence::Save), &QAction::triggered,
+    connect(menuAction(file, QStringLiteral("save"), QStringLiteral("&Save"), QKeySequence::Save), &QAction::triggered,
             this, &DesignerWindow::save);
     file->addSeparator();
-    connect(addAction(file, QStringLiteral("closeDesigner"), QStringLiteral("&Close"), QKeySequence::Close),
+    connect(menuAction(file, QStringLiteral("closeDesigner"), QStringLiteral("&Close"), QKeySequence::Close),
             &QAction::triggered, this, &QWidget::close);
 }
 
@@ -66,8 +66,8 @@ void DesignerWindow::buildEditMenu()
 {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     DesignerSession& s = *session_;
-    QAction* undo = addAction(edit, QStringLiteral("undo"), QStringLiteral("&Undo"), QKeySequence::Undo);
-    QAction* redo = addAction(edit, QStringLiteral("redo"), QStringLiteral("&Redo"));
+    QAction* undo = menuAction(edit, QStringLiteral("undo"), QStringLiteral("&Undo"), QKeySequence::Undo);
+    QAction* redo = menuAction(edit, QStringLiteral("redo"), QStringLiteral("&Redo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(undo, &QAction::triggered, this, [this] { guarded([this] { session_->undoStack().undo(); }); });
     connect(redo, &QAction::triggered, this, [this] { guarded([this] { session_->undoStack().redo(); }); });
@@ -86,30 +86,30 @@ void DesignerWindow::buildEditMenu()
 
     DesignSurface& surface = view_->surface();
     const auto copyTo = [](std::unique_ptr<QMimeData> data) { QApplication::clipboard()->setMimeData(data.release()); };
-    connect(addAction(edit, QStringLiteral("cut"), QStringLiteral("Cu&t"), QKeySequence::Cut), &QAction::triggered,
+    connect(menuAction(edit, QStringLiteral("cut"), QStringLiteral("Cu&t"), QKeySequence::Cut), &QAction::triggered,
             this, [this, &s, copyTo] { guarded([&] { copyTo(cutSelection(s)); }); });
-    connect(addAction(edit, QStringLiteral("copy"), QStringLiteral("&Copy"), QKeySequence::Copy), &QAction::triggered,
+    connect(menuAction(edit, QStringLiteral("copy"), QStringLiteral("&Copy"), QKeySequence::Copy), &QAction::triggered,
             this, [&s, copyTo] { copyTo(copySelection(s)); });
-    connect(addAction(edit, QStringLiteral("paste"), QStringLiteral("&Paste"), QKeySequence::Paste),
+    connect(menuAction(edit, QStringLiteral("paste"), QStringLiteral("&Paste"), QKeySequence::Paste),
             &QAction::triggered, this, [this, &s, &surface] {
                 guarded([&] {
                     if (const QMimeData* data = QApplication::clipboard()->mimeData(); data && canPaste(*data))
                         pasteElements(s, *data, surface.targetBand());
                 });
             });
-    connect(addAction(edit, QStringLiteral("duplicate"), QStringLiteral("D&uplicate"), Qt::CTRL | Qt::Key_D),
+    connect(menuAction(edit, QStringLiteral("duplicate"), QStringLiteral("D&uplicate"), Qt::CTRL | Qt::Key_D),
             &QAction::triggered, this, [this, &s, &surface] {
                 guarded(
                     [&] { duplicateSelection(s, Length::micrometres(std::llround(surface.snapSettings().gridStep))); });
             });
-    connect(addAction(edit, QStringLiteral("delete"), QStringLiteral("&Delete"), QKeySequence::Delete),
+    connect(menuAction(edit, QStringLiteral("delete"), QStringLiteral("&Delete"), QKeySequence::Delete),
             &QAction::triggered, this, [this, &s] { guarded([&] { deleteSelection(s); }); });
-    connect(addAction(edit, QStringLiteral("selectAll"), QStringLiteral("Select &All"), QKeySequence::SelectAll),
+    connect(menuAction(edit, QStringLiteral("selectAll"), QStringLiteral("Select &All"), QKeySequence::SelectAll),
             &QAction::triggered, &surface, &DesignSurface::selectAll);
     edit->addSeparator();
-    connect(addAction(edit, QStringLiteral("bringToFront"), QStringLiteral("Bring to &Front")), &QAction::triggered,
+    connect(menuAction(edit, QStringLiteral("bringToFront"), QStringLiteral("Bring to &Front")), &QAction::triggered,
             this, [this, &s] { guarded([&] { orderSelection(s, ChangeOrderCommand::Direction::ToFront); }); });
-    connect(addAction(edit, QStringLiteral("sendToBack"), QStringLiteral("Send to &Back")), &QAction::triggered, this,
+    connect(menuAction(edit, QStringLiteral("sendToBack"), QStringLiteral("Send to &Back")), &QAction::triggered, this,
             [this, &s] { guarded([&] { orderSelection(s, ChangeOrderCommand::Direction::ToBack); }); });
     QMenu* toBand = edit->addMenu(QStringLiteral("&Move to Band"));
     for (BandKind kind : allBands)
@@ -120,22 +120,22 @@ void DesignerWindow::buildEditMenu()
 void DesignerWindow::buildAlignMenu()
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Align"));
-    const std::array alignments{Alignment::Left,
-                                Alignment::Right,
-                                Alignment::Top,
-                                Alignment::Bottom,
-                                Alignment::HorizontalCentres,
-                                Alignment::VerticalCentres,
-                                Alignment::SameWidth,
-                                Alignment::SameHeight,
-                                Alignment::SpaceHorizontally,
-                                Alignment::SpaceVertically};
-    for (Alignment alignment : alignments) {
+    const std::array alignments{Arrangement::Left,
+                                Arrangement::Right,
+                                Arrangement::Top,
+                                Arrangement::Bottom,
+                                Arrangement::HorizontalCentres,
+                                Arrangement::VerticalCentres,
+                                Arrangement::SameWidth,
+                                Arrangement::SameHeight,
+                                Arrangement::SpaceHorizontally,
+                                Arrangement::SpaceVertically};
+    for (Arrangement alignment : alignments) {
         const QString text = QString::fromStdString(alignmentText(alignment));
-        QAction* action = addAction(menu, QString(text).remove(QLatin1Char(' ')), text);
+        QAction* action = menuAction(menu, QString(text).remove(QLatin1Char(' ')), text);
         connect(action, &QAction::triggered, this,
                 [this, alignment] { guarded([&] { alignSelection(*session_, alignment); }); });
-        if (alignment == Alignment::VerticalCentres || alignment == Alignment::SameHeight)
+        if (alignment == Arrangement::VerticalCentres || alignment == Arrangement::SameHeight)
             menu->addSeparator();
     }
 }
@@ -146,7 +146,7 @@ void DesignerWindow::buildViewMenu()
     DesignSurface& surface = view_->surface();
     auto* zoomGroup = new QActionGroup(this);
     const auto zoomAction = [&](const QString& name, const QString& text, ZoomMode mode, QKeySequence key) {
-        QAction* action = addAction(menu, name, text, key);
+        QAction* action = menuAction(menu, name, text, key);
         action->setCheckable(true);
         zoomGroup->addAction(action);
         connect(action, &QAction::triggered, this, [this, mode] { view_->setZoom(mode, 100); });
@@ -156,15 +156,15 @@ void DesignerWindow::buildViewMenu()
     zoomAction(QStringLiteral("zoomWholePage"), QStringLiteral("&Whole Page"), ZoomMode::WholePage, {});
     zoomAction(QStringLiteral("zoomPageWidth"), QStringLiteral("Page &Width"), ZoomMode::PageWidth, {});
     zoomAction(QStringLiteral("zoom100"), QStringLiteral("&100 Percent"), ZoomMode::Percent, Qt::CTRL | Qt::Key_0);
-    connect(addAction(menu, QStringLiteral("zoomIn"), QStringLiteral("Zoom &In"), QKeySequence::ZoomIn),
+    connect(menuAction(menu, QStringLiteral("zoomIn"), QStringLiteral("Zoom &In"), QKeySequence::ZoomIn),
             &QAction::triggered, this,
             [this, &surface] { view_->setZoom(ZoomMode::Percent, surface.zoomPercent() * 1.25); });
-    connect(addAction(menu, QStringLiteral("zoomOut"), QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut),
+    connect(menuAction(menu, QStringLiteral("zoomOut"), QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut),
             &QAction::triggered, this,
             [this, &surface] { view_->setZoom(ZoomMode::Percent, surface.zoomPercent() / 1.25); });
     menu->addSeparator();
     const auto toggle = [&](const QString& name, const QString& text, bool on, auto apply) {
-        QAction* action = addAction(menu, name, text);
+        QAction* action = menuAction(menu, name, text);
         action->setCheckable(true);
         action->setChecked(on);
         connect(action, &QAction::toggled, this, apply);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/commands/model_change.h"
+#include "report/model/property.h"
 
 #include <QWidget>
 
