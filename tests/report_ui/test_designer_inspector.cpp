@@ -22,7 +22,9 @@ protected:
 
     PropertyEditor* editor(const char* property)
     {
+        // New editors show, and those of an earlier selection go, when the event loop next runs.
         QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return window->inspector().editor(property);
     }
 

@@ -90,12 +90,19 @@ TEST_F(DesignSurfaceTest, ResizesByTheHandles)
     const ElementBounds start = element("ID1Text").bounds();
     const QRectF rect = rectOf("ID1Text");
     const double mm = surface().designGeometry().scale() * 1000;
-    // The bottom right handle, 3 mm left and 2 mm down (snapped to the grid).
-    drag(rect.bottomRight(), rect.bottomRight() + QPointF(-3 * mm, 2.1 * mm));
+    // The bottom right handle, 3 mm left and 1.6 mm down (snapped to the grid).
+    drag(rect.bottomRight(), rect.bottomRight() + QPointF(-3 * mm, 1.6 * mm));
     const ElementBounds resized = element("ID1Text").bounds();
     EXPECT_EQ(resized.left, start.left);
     EXPECT_EQ(resized.width, start.width - Length::mm(3));
-    EXPECT_EQ(resized.top + resized.height, Length::mm(std::round((start.top + start.height).toMm() + 2.1)));
+    EXPECT_EQ(resized.top + resized.height, Length::mm(std::round((start.top + start.height).toMm() + 1.6)));
+
+    // Dragged 0.4 mm short of ID2Text's centre line, the bottom edge meets it instead of the grid.
+    const QRectF now = rectOf("ID1Text");
+    const double centre = rectOf("ID2Text").center().y();
+    drag(now.bottomRight(), QPointF(now.right(), centre - 0.4 * mm));
+    EXPECT_EQ(element("ID1Text").top() + element("ID1Text").height(),
+              element("ID2Text").top() + Length::micrometres(element("ID2Text").height().micrometres() / 2));
     EXPECT_EQ(action("undo")->text(), "&Undo Resize ID1Text");
 }
 

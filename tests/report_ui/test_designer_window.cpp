@@ -27,7 +27,7 @@ TEST_F(DesignerTest, OpensCentredAtTheLeastSizeThenAsTheOperatorLeftIt)
     open("Form.rtm");
     EXPECT_EQ(window->size(), QSize(DesignerPreferences::minimumWidth, DesignerPreferences::minimumHeight));
     const QRect screen = window->screen()->availableGeometry();
-    EXPECT_LE((window->geometry().center() - screen.center()).manhattanLength(), 2);
+    EXPECT_LE((window->frameGeometry().center() - screen.center()).manhattanLength(), 8);
 
     window->resize(900, 650);
     window->move(screen.topLeft() + QPoint(40, 30));

@@ -90,6 +90,7 @@ private:
         std::string primary;
         std::vector<ElementPlacement> startBounds; // the selection's boxes when the drag began
         int handle = -1;
+        Length bandHeight; // the band's height when its divider was grabbed
         bool additive = false;
     };
 

@@ -50,7 +50,7 @@ ElementTree::ElementTree(DesignerSession& session, QWidget* parent)
 
 QString ElementTree::refusal() const
 {
-    return refusal_->isVisible() ? refusal_->text() : QString();
+    return refusal_->isHidden() ? QString() : refusal_->text();
 }
 
 void ElementTree::rebuild()

@@ -56,7 +56,7 @@ void PropertyEditor::clearError()
 
 QString PropertyEditor::errorText() const
 {
-    return error_->isVisible() ? error_->text() : QString();
+    return error_->isHidden() ? QString() : error_->text();
 }
 
 namespace {

@@ -134,6 +134,7 @@ void DesignSurface::startDrag(QPointF point, Qt::KeyboardModifiers modifiers)
     if (const auto divider = geometry_.dividerAt(point)) {
         drag_.kind = DragKind::Divider;
         drag_.band = *divider;
+        drag_.bandHeight = session_.report().band(*divider)->height();
         return;
     }
     const auto hit = elementAt(point);
@@ -242,10 +243,8 @@ void DesignSurface::dragResize()
 
 void DesignSurface::dragDivider()
 {
-    const auto* area = geometry_.band(drag_.band);
-    if (!area)
-        return;
-    const double height = std::max(0.0, (drag_.current.y() - area->area.top()) / geometry_.scale());
+    const double moved = (drag_.current.y() - drag_.start.y()) / geometry_.scale();
+    const double height = std::max(0.0, static_cast<double>(drag_.bandHeight.micrometres()) + moved);
     const double snapped = snap_.toGrid ? snapToGrid(height, snap_.gridStep) : height;
     session_.tryPush(std::make_unique<SetPropertyCommand>(bandName(drag_.band), "Height",
                                                           Length::micrometres(std::llround(snapped))));
