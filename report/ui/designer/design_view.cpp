@@ -82,7 +82,8 @@ void DesignView::resizeEvent(QResizeEvent* event)
 void DesignView::fit()
 {
     const DesignGeometry& geometry = surface_->designGeometry();
-    const QSize room = scroll_->viewport()->size();
+    // The view's own size less the rulers: the scroll area's viewport may not have followed a resize yet.
+    const QSize room = size() - QSize(Ruler::thickness, Ruler::thickness);
     const double gutters = 2 * DesignGeometry::gutter;
     const double dividers = DesignGeometry::dividerHeight * static_cast<double>(geometry.bands().size());
     // The sheet's parts that grow with the zoom, in micrometres.

@@ -153,7 +153,7 @@ void DesignerWindow::buildViewMenu()
         connect(view_, &DesignView::zoomModeChanged, action,
                 [action, mode](ZoomMode now) { action->setChecked(now == mode); });
     };
-    zoomAction(QStringLiteral("zoomWholePage"), QStringLiteral("&Whole Page"), ZoomMode::WholePage, {});
+    zoomAction(QStringLiteral("zoomWholePage"), QStringLiteral("Whole &Page"), ZoomMode::WholePage, {});
     zoomAction(QStringLiteral("zoomPageWidth"), QStringLiteral("Page &Width"), ZoomMode::PageWidth, {});
     zoomAction(QStringLiteral("zoom100"), QStringLiteral("&100 Percent"), ZoomMode::Percent, Qt::CTRL | Qt::Key_0);
     connect(menuAction(menu, QStringLiteral("zoomIn"), QStringLiteral("Zoom &In"), QKeySequence::ZoomIn),

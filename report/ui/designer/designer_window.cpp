@@ -26,6 +26,12 @@
 
 namespace kestrova::report::ui {
 
+namespace {
+
+constexpr int dockWidth = 280; // the tree and inspector beside the layout, at first
+
+} // namespace
+
 DesignerWindow::DesignerWindow(TppReport& report, TppReportTemplate& layoutTemplate, const RecordSource* records,
                                DesignerServices& services, QString preferencesPath, QWidget* parent)
     : QMainWindow(parent), report_(report), template_(layoutTemplate), services_(services),
@@ -52,6 +58,7 @@ DesignerWindow::DesignerWindow(TppReport& report, TppReportTemplate& layoutTempl
     splitter->setStretchFactor(1, 3);
     dock->setWidget(splitter);
     addDockWidget(Qt::RightDockWidgetArea, dock);
+    resizeDocks({dock}, {dockWidth}, Qt::Horizontal);
 
     DesignSurface& surface = view_->surface();
     connect(palette_, &Palette::toolChosen, &surface, [&surface](std::optional<ElementKind> kind) {

@@ -48,6 +48,23 @@ std::vector<const PropertyInfo*> sharedProperties(const std::vector<PropertyObje
     return shared;
 }
 
+std::string_view memberName(std::string_view name)
+{
+    const auto dot = name.find('.');
+    return dot == std::string_view::npos ? name : name.substr(dot + 1);
+}
+
+// A member of a group goes by its own name ("PaperName" under Page, "Size" under Font) unless another
+// property of its category would read the same (Pen.Color and Brush.Color).
+QString rowLabel(const PropertyInfo& info, const std::vector<const PropertyInfo*>& shown)
+{
+    const std::string_view member = memberName(info.name);
+    const auto same = std::ranges::count_if(shown, [&](const PropertyInfo* other) {
+        return other->description.category == info.description.category && memberName(other->name) == member;
+    });
+    return QString::fromStdString(std::string(same > 1 ? std::string_view(info.name) : member));
+}
+
 } // namespace
 
 PropertyInspector::PropertyInspector(DesignerSession& session, DesignerServices& services, QWidget* parent)
@@ -56,6 +73,7 @@ PropertyInspector::PropertyInspector(DesignerSession& session, DesignerServices&
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
@@ -120,7 +138,8 @@ void PropertyInspector::rebuild()
 
     std::map<std::string_view, QFormLayout*> groups;
     std::vector<std::string_view> order;
-    for (const PropertyInfo* info : sharedProperties(objects)) {
+    const std::vector<const PropertyInfo*> shared = sharedProperties(objects);
+    for (const PropertyInfo* info : shared) {
         QFormLayout*& form = groups[info->description.category];
         if (!form) {
             auto* box = new QGroupBox(latin(info->description.category), page_);
@@ -132,7 +151,7 @@ void PropertyInspector::rebuild()
         editor->setObjectName(QString::fromStdString(info->name));
         connect(editor, &PropertyEditor::edited, this,
                 [this, editor](const PropertyValue& value) { apply(*editor, value); });
-        form->addRow(QString::fromStdString(info->name), editor);
+        form->addRow(rowLabel(*info, shared), editor);
         editors_.push_back(editor);
     }
     for (std::string_view category : order)
