@@ -4,6 +4,7 @@
 #include "logo_image.h"
 #include "marquee_status.h"
 #include "numeric_edit.h"
+#include "services.h"
 #include "slide_grid.h"
 #include "slide_table_model.h"
 #include "url_label.h"
@@ -96,6 +97,7 @@ TForm1::TForm1(FormServices& services, std::string executableDirectory, QWidget*
     setTabOrder();
     connectHandlers();
     FormCreate();
+    Labels.emplace(QData, services_, executableDirectory_, TemplateFileName, BarcodeTemplateFileName);
 
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
@@ -165,7 +167,7 @@ void TForm1::createControls()
     btnModifyFormB->hide();
 
     // A button whose command is not built yet stays disabled rather than pretend to work.
-    for (BitButton* button : {btnPrint, btnModifyFormA, btnPrintBarcode, btnModifyFormB})
+    for (BitButton* button : {btnModifyFormA, btnModifyFormB})
         button->setEnabled(false);
 }
 
@@ -203,6 +205,8 @@ void TForm1::connectHandlers()
     connectClick(RzBitBtn2, &TForm1::RzBitBtn2Click);
     connectClick(btnTextFile, &TForm1::btnTextFileClick);
     connectClick(btnExcel, &TForm1::btnExcelClick);
+    connectClick(btnPrint, &TForm1::btnPrintClick);
+    connectClick(btnPrintBarcode, &TForm1::btnPrintBarcodeClick);
 }
 
 void TForm1::connectClick(BitButton* button, void (TForm1::*handler)())

@@ -2,6 +2,7 @@
 
 #include "common/ini_file.h"
 #include "glyphs.h"
+#include "labels/label_reports.h"
 #include "slides/progress.h"
 #include "slides/qdata.h"
 
@@ -39,6 +40,8 @@ public:
     std::optional<IniFile> ConfigIni;
     std::string TemplateFileName;
     std::string BarcodeTemplateFileName;
+    // The two label layouts and their pipeline over QData, made once the template names are read.
+    std::optional<labels::LabelReports> Labels;
 
     QLineEdit* txtBarcode;
     QLineEdit* txtStartID;
@@ -76,6 +79,8 @@ public:
     void RzBitBtn2Click();
     void btnTextFileClick();
     void btnExcelClick();
+    void btnPrintClick();
+    void btnPrintBarcodeClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,6 +108,10 @@ private:
 
     FormServices& services_;
     std::string executableDirectory_;
+    // The key-down the window last previewed. The same event then travels from the focused control up to its
+    // parents, where it must not be previewed again even when the action moved the focus there (a print or an
+    // export closes the grid's cell editor). Cleared when the next key begins.
+    const QKeyEvent* previewedKey_ = nullptr;
 };
 
 } // namespace kestrova

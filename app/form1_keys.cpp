@@ -103,8 +103,11 @@ bool TForm1::txtBarcodeKeyPress(const QString& typed)
 bool TForm1::previewKey(QObject* watched, const QKeyEvent& key)
 {
     // A key a control ignores travels on to its parents; the window previews it once, at the focused control.
-    if (watched == QApplication::focusWidget() && static_cast<QWidget*>(watched)->window() == this)
+    if (&key != previewedKey_ && watched == QApplication::focusWidget() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        previewedKey_ = &key;
         FormKeyDown(key);
+    }
     if (watched == txtBarcode) {
         txtBarcodeKeyDown(key);
         return txtBarcodeKeyPress(typedText(key));
@@ -132,6 +135,9 @@ void TForm1::filterInputMethod(QObject* watched, QEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every key-down is preceded by its shortcut check and followed by a key-up.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyRelease)
+        previewedKey_ = nullptr;
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         bool consumed = false;
         dispatch([&] { consumed = previewKey(watched, static_cast<QKeyEvent&>(*event)); });

@@ -1,6 +1,7 @@
 #include "services.h"
 
 #include "progress_dialog.h"
+#include "report/ui/print_preview.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -59,6 +60,11 @@ void QtFormServices::openWithDesktop(const QString& pathOrUrl)
 std::unique_ptr<ProgressScope> QtFormServices::beginProgress(QWidget& window, const QString& label)
 {
     return std::make_unique<ProgressDialogScope>(window, label);
+}
+
+void QtFormServices::showPrintPreview(const report::TppReport& report, report::PageSource& pages)
+{
+    report::ui::showPrintPreview(QApplication::activeWindow(), report, pages);
 }
 
 } // namespace kestrova

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labels/label_services.h"
 #include "slides/progress.h"
 
 #include <QString>
@@ -26,9 +27,9 @@ public:
 };
 
 // Everything of the main window that would block on the operator or reach outside the program: message boxes,
-// file dialogs, progress displays and the desktop's "open" action. The program uses QtFormServices; tests use a
-// double, so that nothing modal ever blocks them.
-class FormServices {
+// file dialogs, progress displays, the desktop's "open" action and the label commands' print preview. The
+// program uses QtFormServices; tests use a double, so that nothing modal ever blocks them.
+class FormServices : public labels::LabelServices {
 public:
     virtual ~FormServices() = default;
 
@@ -56,6 +57,7 @@ public:
     std::optional<QString> getSaveFileName(const QString& filter, const QString& defaultExtension) override;
     void openWithDesktop(const QString& pathOrUrl) override;
     std::unique_ptr<ProgressScope> beginProgress(QWidget& window, const QString& label) override;
+    void showPrintPreview(const report::TppReport& report, report::PageSource& pages) override;
 };
 
 } // namespace kestrova

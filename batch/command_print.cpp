@@ -1,6 +1,7 @@
 #include "arguments.h"
 #include "commands.h"
 
+#include "labels/qdata_record_source.h"
 #include "report/render/render.h"
 #include "report/template/report_template.h"
 #include "slides/slides.h"
@@ -87,14 +88,15 @@ void loadList(QData& table, const Arguments& arguments)
     table.PostPendingEdit();
 }
 
+// The layout's own printer settings, with what the command line names in their place.
 report::DeviceOptions deviceOptions(const Arguments& arguments, const report::DeviceInfo& device,
                                     const report::TppReport& layout)
 {
-    report::DeviceOptions options;
-    options.documentName = layout.printerSetup().documentName;
-    options.printerName = arguments.option("--printer").value_or(layout.printerSetup().printerName);
-    options.copies = arguments.optionalInteger("--copies").value_or(layout.printerSetup().copies);
-    options.resolution = arguments.optionalInteger("--resolution").value_or(300);
+    report::DeviceOptions options = report::deviceOptionsFor(layout);
+    options.printerName = arguments.option("--printer").value_or(options.printerName);
+    options.copies = arguments.optionalInteger("--copies").value_or(options.copies);
+    if (const auto resolution = arguments.optionalInteger("--resolution"))
+        options.resolution = *resolution;
     if (const auto output = arguments.option("-o")) {
         options.fileName = *output;
         options.printToFile = !device.fileDevice;
@@ -125,14 +127,16 @@ int runPrint(const std::vector<std::string>& words)
 
     QData table;
     loadList(table, arguments);
-    report::TppDBPipeline pipeline(table);
+    const labels::QDataRecordSource records(table);
+    report::TppDBPipeline pipeline(records);
     report::PageGenerator pages(layout, pipeline);
 
-    const auto output = report::createDevice(device->name, deviceOptions(arguments, *device, layout));
+    const report::PrintRequest request{std::string(device->name), deviceOptions(arguments, *device, layout), {}};
     ProgressLine progress("Printing " + std::to_string(pages.pageCount()) + " pages");
-    report::printPages(pages, *output, {}, [&progress](int done, int total) {
+    report::runPrintJob(pages, request, [&progress](int done, int total) {
         if (total >= progressFromPages)
             progress.show(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total));
+        return true;
     });
     return 0;
 }

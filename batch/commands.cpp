@@ -41,9 +41,11 @@ std::span<const Command> commands()
                 "loads the layout template FILE and prints every page to the device: a PDF, one image\n"
                 "per page (OUT, OUT-2, ... as BMP, PNG, JPEG or TIFF by OUT's extension, at DPI dots\n"
                 "per inch, default 300), the text of the pages (code page 874, CR LF), a page archive,\n"
-                "or the printer NAME (default: the layout's printer); the printer with -o OUT prints\n"
-                "through the printer driver to the PDF file OUT. Long jobs show their progress on\n"
-                "standard error.",
+                "or the CUPS printer NAME (default: the layout's printer, \"Default\" being the system's\n"
+                "default printer; a name CUPS does not know is an error); the printer with -o OUT\n"
+                "writes the PDF it would print to OUT instead. The pages go to the printer as one job\n"
+                "when all are made; a job that fails sends nothing and leaves no file. Long jobs show\n"
+                "their progress on standard error.",
                 runPrint},
     };
     return table;

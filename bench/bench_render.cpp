@@ -1,3 +1,4 @@
+#include "labels/qdata_record_source.h"
 #include "report/render/render.h"
 #include "report/template/report_template.h"
 #include "slides/slides.h"
@@ -55,7 +56,8 @@ void BM_GenerateBarcodeLabels(benchmark::State& state)
     const TppReport layout = loadLayout("BForm.rtm");
     const auto table = slideList(labels);
     for (auto _ : state) {
-        TppDBPipeline pipeline(*table);
+        const labels::QDataRecordSource records(*table);
+        TppDBPipeline pipeline(records);
         PageGenerator pages(layout, pipeline);
         for (int i = 0; i < pages.pageCount(); ++i)
             benchmark::DoNotOptimize(pages.page(i));
@@ -73,7 +75,8 @@ void BM_BarcodeLabelsToPdf(benchmark::State& state)
     const auto table = slideList(labels);
     const std::string file = (std::filesystem::temp_directory_path() / "bench_render.pdf").string();
     for (auto _ : state) {
-        TppDBPipeline pipeline(*table);
+        const labels::QDataRecordSource records(*table);
+        TppDBPipeline pipeline(records);
         PageGenerator pages(layout, pipeline);
         DeviceOptions options;
         options.fileName = file;
@@ -92,7 +95,8 @@ void BM_FirstPageOfLongList(benchmark::State& state)
     const TppReport layout = loadLayout("Form.rtm");
     const auto table = slideList(state.range(0));
     for (auto _ : state) {
-        TppDBPipeline pipeline(*table);
+        const labels::QDataRecordSource records(*table);
+        TppDBPipeline pipeline(records);
         PageGenerator pages(layout, pipeline);
         benchmark::DoNotOptimize(pages.page(0));
     }

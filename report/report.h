@@ -1,8 +1,8 @@
 #pragma once
 
 // What the rest of the program may use of the report engine's layout side: the layout model (report, bands,
-// elements and their property descriptions), undoable edit commands, template files, the slide table's data
-// pipeline and the layout's script module. Page generation and output devices are in report/render.
+// elements and their property descriptions), undoable edit commands, template files, the data pipeline over a
+// record source and the layout's script module. Page generation and output devices are in report/render.
 
 #include "commands/band_commands.h"
 #include "commands/edit_command.h"
@@ -23,6 +23,7 @@
 #include "model/report_errors.h"
 #include "model/text_elements.h"
 #include "pipeline/db_pipeline.h"
+#include "pipeline/record_source.h"
 #include "events/report_script.h"
 #include "template/element_text.h"
 #include "template/report_template.h"

@@ -4,11 +4,12 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev libcups2-dev
     libzint-dev libxlsxwriter-dev nlohmann-json3-dev
     fonts-thai-tlwg
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth openbox xdotool imagemagick poppler-utils zbar-tools dmtx-utils python3-openpyxl
+    xvfb xauth imagemagick poppler-utils zbar-tools dmtx-utils python3-openpyxl
+    cups cups-bsd printer-driver-cups-pdf openbox xdotool
 )
 
 missing=()

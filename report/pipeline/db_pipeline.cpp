@@ -1,12 +1,17 @@
 #include "db_pipeline.h"
 
+#include "common/text.h"
+
 #include <algorithm>
 
 namespace kestrova::report {
 
-std::optional<Field> TppDBPipeline::fieldByName(std::string_view fieldName) const
+std::optional<std::size_t> TppDBPipeline::fieldByName(std::string_view fieldName) const
 {
-    return kestrova::fieldByName(fieldName);
+    for (std::size_t field = 0; field < records_.fieldCount(); ++field)
+        if (sameTextIgnoringCase(records_.fieldName(field), fieldName))
+            return field;
+    return std::nullopt;
 }
 
 std::optional<FieldList> TppDBPipeline::resolveDataField(std::string_view dataField) const
@@ -26,18 +31,18 @@ std::optional<FieldList> TppDBPipeline::resolveDataField(std::string_view dataFi
 
 std::size_t TppDBPipeline::firstRow() const
 {
-    return rangeBegin_ == RangeBegin::rbCurrentRecord ? data_.current().value_or(0) : 0;
+    return rangeBegin_ == RangeBegin::rbCurrentRecord ? records_.currentRecord().value_or(0) : 0;
 }
 
 std::size_t TppDBPipeline::recordCount() const
 {
-    const std::size_t rows = data_.recordCount();
+    const std::size_t rows = records_.recordCount();
     const std::size_t first = firstRow();
     if (first >= rows)
         return 0;
     std::size_t last = rows - 1;
     if (rangeEnd_ == RangeEnd::reCurrentRecord)
-        last = std::min(last, data_.current().value_or(last));
+        last = std::min(last, records_.currentRecord().value_or(last));
     if (last < first)
         return 0;
     const std::size_t visited = (last - first) / moveBy_ + 1;
@@ -49,15 +54,15 @@ std::size_t TppDBPipeline::rowOf(std::size_t index) const
     return firstRow() + index * moveBy_;
 }
 
-std::string_view TppDBPipeline::fieldText(std::size_t index, Field field) const
+std::string_view TppDBPipeline::fieldText(std::size_t index, std::size_t field) const
 {
-    return data_.record(rowOf(index)).get(field);
+    return records_.fieldText(rowOf(index), field);
 }
 
 std::string TppDBPipeline::fieldText(std::size_t index, const FieldList& fields) const
 {
     std::string text;
-    for (Field field : fields)
+    for (std::size_t field : fields)
         text += fieldText(index, field);
     return text;
 }
@@ -74,7 +79,7 @@ script::Value TppDBPipeline::fieldValue(int index) const
 {
     if (!current_ || *current_ >= recordCount())
         return script::Value(std::string());
-    return script::Value(fieldText(*current_, static_cast<Field>(index)));
+    return script::Value(fieldText(*current_, static_cast<std::size_t>(index)));
 }
 
 } // namespace kestrova::report

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "record_source.h"
+
 #include "report/script/script_object.h"
-#include "slides/qdata.h"
 
 #include <cstddef>
 #include <optional>
@@ -15,15 +16,15 @@ enum class RangeBegin { rbFirstRecord, rbCurrentRecord };
 enum class RangeEnd { reLastRecord, reCurrentRecord, reCount };
 
 // The fields a data-bound element prints, resolved once per layout: one field, or several whose texts print
-// one after the other ("ID+CRC").
-using FieldList = std::vector<Field>;
+// one after the other ("ID+CRC"). Fields are given by their index in the record source.
+using FieldList = std::vector<std::size_t>;
 
-// The data pipeline over the slide table: the records it visits, in order, and their ten fields by name.
-// Records are reached by their index in the visit, so page generation can start at any page; scripts read the
-// current record's fields (Data['ID']).
+// The data pipeline over a record source: the records it visits, in order, and their fields by name. Records
+// are reached by their index in the visit, so page generation can start at any page; scripts read the current
+// record's fields (Data['ID']). The source must outlive the pipeline.
 class TppDBPipeline : public script::ScriptPipeline {
 public:
-    explicit TppDBPipeline(const QData& data) : data_(data) {}
+    explicit TppDBPipeline(const RecordSource& records) : records_(records) {}
 
     // The component name layouts refer to ("ppData") and the name the designer and scripts show ("Data").
     const std::string& name() const { return name_; }
@@ -31,7 +32,7 @@ public:
     const std::string& userName() const { return userName_; }
     void setUserName(std::string name) { userName_ = std::move(name); }
 
-    // Which records are visited: from the first (or the table's current) record to the last (or the current
+    // Which records are visited: from the first (or the source's current) record to the last (or the current
     // one, or RangeEndCount records), every MoveBy-th.
     RangeBegin rangeBegin() const { return rangeBegin_; }
     void setRangeBegin(RangeBegin value) { rangeBegin_ = value; }
@@ -44,22 +45,22 @@ public:
     // A report over an empty pipeline prints no detail bands.
     bool skipWhenNoRecords() const { return skipWhenNoRecords_; }
     void setSkipWhenNoRecords(bool value) { skipWhenNoRecords_ = value; }
-    // The pipeline offers every field of the table under its name.
+    // The pipeline offers every field of its source under its name.
     bool autoCreateFields() const { return true; }
 
-    // The fields in table order.
-    std::size_t fieldCount() const { return fieldInfos.size(); }
-    std::string_view fieldName(std::size_t index) const { return fieldInfos[index].name; }
+    // The fields in the source's order.
+    std::size_t fieldCount() const { return records_.fieldCount(); }
+    std::string_view fieldName(std::size_t index) const { return records_.fieldName(index); }
     // The field of that name, matched without regard to case.
-    std::optional<Field> fieldByName(std::string_view fieldName) const;
+    std::optional<std::size_t> fieldByName(std::string_view fieldName) const;
     // The fields of a DataField ("ID", or "ID+CRC"); nothing when a part names no field.
     std::optional<FieldList> resolveDataField(std::string_view dataField) const;
 
     // The number of records visited.
     std::size_t recordCount() const;
-    // The table row of the record visited at `index` (below recordCount()).
+    // The source's record visited at `index` (below recordCount()).
     std::size_t rowOf(std::size_t index) const;
-    std::string_view fieldText(std::size_t index, Field field) const;
+    std::string_view fieldText(std::size_t index, std::size_t field) const;
     // The texts of the fields one after the other.
     std::string fieldText(std::size_t index, const FieldList& fields) const;
 
@@ -74,7 +75,7 @@ public:
 private:
     std::size_t firstRow() const;
 
-    const QData& data_;
+    const RecordSource& records_;
     std::string name_ = "ppData";
     std::string userName_ = "Data";
     RangeBegin rangeBegin_ = RangeBegin::rbFirstRecord;

@@ -38,13 +38,21 @@ void addCrossedBox(const ReportElement& element, std::vector<DisplayItem>& items
     items.emplace_back(LineItem{element.name(), box.bottomLeft(), box.topRight(), pen});
 }
 
+// The element renderer reads fields through a pipeline; the designer hands it texts instead, so the pipeline
+// it sees reads no records and is never asked.
+class NoRecords final : public RecordSource {
+public:
+    std::size_t fieldCount() const override { return 0; }
+    std::string_view fieldName(std::size_t) const override { return {}; }
+    std::size_t recordCount() const override { return 0; }
+    std::string_view fieldText(std::size_t, std::size_t) const override { return {}; }
+};
+
 } // namespace
 
 struct DesignRenderer::Impl {
-    // The element renderer reads fields through a pipeline; the designer hands it texts instead, so the
-    // pipeline it sees is an empty one that is never asked.
-    QData noData;
-    TppDBPipeline noPipeline{noData};
+    NoRecords noRecords;
+    TppDBPipeline noPipeline{noRecords};
     internal::FontCache fonts;
 };
 

@@ -5,13 +5,16 @@
 #include "common/numbers.h"
 #include "common/text.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
+#include <QTemporaryFile>
 
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace kestrova::report::internal {
 
@@ -28,7 +31,9 @@ constexpr std::array imageFormats = {
 };
 
 // One image file per page: the first under the name given, the next ones with "-2", "-3", ... before the
-// extension ("out.png", "out-2.png"). A name without an extension gets the device's default, ".bmp".
+// extension ("out.png", "out-2.png"). A name without an extension gets the device's default, ".bmp". The
+// images wait in one spool file until the job finishes and are then put in place, each written safely, so
+// that a cancelled or failed job leaves no image behind and replaces none.
 class GraphicDevice : public OutputDevice {
 public:
     explicit GraphicDevice(const DeviceOptions& options) : resolution_(options.resolution)
@@ -47,6 +52,10 @@ public:
                 format_ = format.writerFormat;
         if (!format_)
             throw EDeviceError("Graphic files are BMP, PNG, JPEG or TIFF files: " + options.fileName);
+        // A file that cannot be written is reported before any page is drawn.
+        OutputFile(pageFileName(1).toStdString());
+        if (!spool_.open())
+            throw EInOutError("Cannot create file " + options.fileName + ": no room to hold the pages");
     }
 
     void printPage(const Page& page) override
@@ -64,24 +73,48 @@ public:
             QPainter painter(&image);
             drawPage(painter, page, scale);
         }
-        ++written_;
-        const QString fileName =
-            written_ == 1 ? base_ + '.' + suffix_ : base_ + '-' + QString::number(written_) + '.' + suffix_;
-        OutputFile file(fileName.toStdString());
-        QImageWriter writer(&file.device(), format_);
+        // Encoded apart first: some image writers seek on their device as if they owned it from the start.
+        QBuffer encoded;
+        encoded.open(QIODevice::WriteOnly);
+        QImageWriter writer(&encoded, format_);
         if (!writer.write(image))
-            throw EInOutError("Cannot write file " + file.fileName() + ": " + writer.errorString().toStdString());
-        file.commit();
+            throw EInOutError("Cannot write file " + pageFileName(pageCount() + 1).toStdString() + ": " +
+                              writer.errorString().toStdString());
+        if (spool_.write(encoded.data()) != encoded.size())
+            throw EInOutError("Cannot write file " + pageFileName(pageCount() + 1).toStdString() + ": " +
+                              spool_.errorString().toStdString());
+        pageEnds_.push_back(spool_.pos());
     }
 
-    void finish() override {}
+    void finish() override
+    {
+        if (!spool_.seek(0))
+            throw EInOutError("Cannot read back the pages: " + spool_.errorString().toStdString());
+        qint64 start = 0;
+        for (int page = 0; page < pageCount(); ++page) {
+            const qint64 end = pageEnds_[static_cast<std::size_t>(page)];
+            OutputFile file(pageFileName(page + 1).toStdString());
+            const QByteArray bytes = spool_.read(end - start);
+            if (bytes.size() != end - start || file.device().write(bytes) != bytes.size())
+                throw EInOutError("Cannot write file " + file.fileName());
+            file.commit();
+            start = end;
+        }
+    }
 
 private:
+    int pageCount() const { return static_cast<int>(pageEnds_.size()); }
+    QString pageFileName(int number) const
+    {
+        return number == 1 ? base_ + '.' + suffix_ : base_ + '-' + QString::number(number) + '.' + suffix_;
+    }
+
     double resolution_;
     const char* format_ = nullptr;
     QString base_;
     QString suffix_;
-    int written_ = 0;
+    QTemporaryFile spool_;
+    std::vector<qint64> pageEnds_; // where each page's image ends in the spool file
 };
 
 } // namespace

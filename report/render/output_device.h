@@ -38,6 +38,7 @@ struct DeviceOptions {
     std::string printerName; // Printer: empty or "Default" for the system's default printer
     std::string documentName = "Report";
     int copies = 1;           // Printer
+    bool collate = true;      // Printer: with several copies, each copy whole before the next
     double resolution = 300;  // GraphicFile, dots per inch
     bool printToFile = false; // Printer: write the printer's output as PDF to fileName instead (tests, no printer)
 };

@@ -41,19 +41,21 @@ std::unique_ptr<OutputDevice> createDevice(std::string_view name, const DeviceOp
     return device->create(options);
 }
 
+internal::PageSpan internal::pagesToPrint(PageRange range, int pageCount)
+{
+    return {std::max(1, range.from), range.to > 0 ? std::min(range.to, pageCount) : pageCount};
+}
+
 int printPages(PageSource& source, OutputDevice& device, PageRange range, const PrintProgress& progress)
 {
-    const int count = source.pageCount();
-    const int first = std::max(1, range.from);
-    const int last = range.to > 0 ? std::min(range.to, count) : count;
-    const int total = std::max(0, last - first + 1);
-    for (int number = first; number <= last; ++number) {
+    const internal::PageSpan span = internal::pagesToPrint(range, source.pageCount());
+    for (int number = span.first; number <= span.last; ++number) {
         device.printPage(*source.page(number - 1));
         if (progress)
-            progress(number - first + 1, total);
+            progress(number - span.first + 1, span.count());
     }
     device.finish();
-    return total;
+    return span.count();
 }
 
 } // namespace kestrova::report

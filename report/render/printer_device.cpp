@@ -1,57 +1,76 @@
+#include "internal/cups_queue.h"
 #include "internal/devices.h"
-#include "page_painter.h"
+#include "internal/output_file.h"
+#include "internal/pdf_pages.h"
 
-#include <QPainter>
-#include <QPrinter>
+#include <QDir>
+#include <QTemporaryFile>
 
-#include <algorithm>
 #include <optional>
 
 namespace kestrova::report::internal {
 
 namespace {
 
-// The system's printer through Qt (CUPS here). The job's pages carry their own margins, so the printer
-// prints the whole sheet.
+// The job's options as the printer needs them: the paper of the pages, the copies and their order.
+std::vector<CupsQueue::Option> jobOptions(const DeviceOptions& options, const QPageSize& paper)
+{
+    std::vector<CupsQueue::Option> job{{"media", paper.key().toStdString()}};
+    if (options.copies > 1) {
+        job.push_back({"copies", std::to_string(options.copies)});
+        job.push_back({"Collate", options.collate ? "True" : "False"});
+    }
+    return job;
+}
+
+// The system's printer through CUPS. The pages are drawn into a PDF spooled to a temporary file, which goes
+// to the queue as one job when the device finishes; a job cancelled or failed before that sends nothing and
+// its spool file is removed. With printToFile the PDF is written to the file named instead (tests, and
+// machines without a printer).
 class PrinterDevice : public OutputDevice {
 public:
-    explicit PrinterDevice(const DeviceOptions& options) : printer_(QPrinter::HighResolution)
+    explicit PrinterDevice(const DeviceOptions& options) : options_(options)
     {
-        if (!options.printerName.empty() && options.printerName != "Default")
-            printer_.setPrinterName(QString::fromStdString(options.printerName));
         if (options.printToFile) {
-            printer_.setOutputFormat(QPrinter::PdfFormat);
-            printer_.setOutputFileName(QString::fromStdString(options.fileName));
+            file_.emplace(options.fileName);
+            pages_.emplace(file_->device(), options.documentName);
+            return;
         }
-        printer_.setDocName(QString::fromStdString(options.documentName));
-        printer_.setCopyCount(std::max(1, options.copies));
-        printer_.setFullPage(true);
-        description_ = options.printToFile ? options.fileName : options.printerName;
+        queue_.emplace(options.printerName);
+        if (!spool_.open())
+            throw EDeviceError("Cannot print to " + queue_->name() + ": no room for the spool file in " +
+                               QDir::tempPath().toStdString());
+        pages_.emplace(spool_, options.documentName);
     }
 
     void printPage(const Page& page) override
     {
-        printer_.setPageSize(pageSizeOf(page));
-        if (!painter_) {
-            painter_.emplace();
-            if (!painter_->begin(&printer_))
-                throw EDeviceError("Cannot print to " + description_);
-        } else if (!printer_.newPage()) {
-            throw EDeviceError("Cannot print to " + description_);
-        }
-        drawPage(*painter_, page, scaleForResolution(printer_.resolution()));
+        if (!paper_)
+            paper_ = pageSizeOf(page);
+        if (!pages_->add(page))
+            throw EDeviceError("Cannot print to " + (queue_ ? queue_->name() : options_.fileName));
     }
 
     void finish() override
     {
-        if (painter_ && !painter_->end())
-            throw EDeviceError("Cannot print to " + description_);
+        pages_->end();
+        if (file_) {
+            file_->commit();
+            return;
+        }
+        if (!spool_.flush())
+            throw EDeviceError("Cannot print to " + queue_->name() + ": " + spool_.errorString().toStdString());
+        queue_->printFile(spool_.fileName().toStdString(), options_.documentName,
+                          jobOptions(options_, paper_.value_or(QPageSize(QPageSize::A4))));
     }
 
 private:
-    QPrinter printer_;
-    std::optional<QPainter> painter_;
-    std::string description_;
+    DeviceOptions options_;
+    std::optional<CupsQueue> queue_;
+    QTemporaryFile spool_;
+    std::optional<OutputFile> file_;
+    std::optional<PdfPages> pages_; // draws into the spool or the file, so it goes before them
+    std::optional<QPageSize> paper_;
 };
 
 } // namespace

@@ -2,7 +2,8 @@
 
 // What the rest of the program may use of page generation and output: pages made on demand from a layout
 // and its pipeline into a device-independent display list, the one function that draws a page on any
-// painter, the output devices with their registry, and the page archive's reader.
+// painter, the output devices with their registry, the print job that sends pages to one of them, and the
+// page archive's reader.
 
 #include "design_renderer.h"
 #include "display_list.h"
@@ -11,3 +12,4 @@
 #include "page_generator.h"
 #include "page_painter.h"
 #include "pagination.h"
+#include "print_job.h"

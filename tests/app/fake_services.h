@@ -2,6 +2,8 @@
 
 #include "app/services.h"
 
+#include "report/render/render.h"
+
 #include <QStringList>
 
 #include <cstdint>
@@ -15,6 +17,17 @@ struct ProgressLog {
     QString label;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> reports;
     bool ended = false;
+};
+
+// What a print preview was given: the report's settings as it opened and the pages it could show.
+struct PreviewLog {
+    kestrova::report::ZoomSetting zoom;
+    kestrova::report::WindowState windowState;
+    std::string deviceType;
+    std::size_t detailElements = 0;
+    int pageCount = 0;
+    // The text lines of the first page (when there is one), left to right, cells separated by tabs.
+    std::vector<std::string> firstPageLines;
 };
 
 // Stands in for every dialog: records what would have been shown and answers from prepared replies.
@@ -32,6 +45,7 @@ public:
     std::vector<ProgressLog> progress;
     // Runs at each progress report, as a real display lets the window repaint then.
     std::function<void()> duringProgress;
+    std::vector<PreviewLog> previews;
 
     void reset() { *this = FakeServices(); }
 
@@ -56,6 +70,24 @@ public:
         return nextChosenFile();
     }
     void openWithDesktop(const QString& pathOrUrl) override { opened << pathOrUrl; }
+    void showPrintPreview(const kestrova::report::TppReport& report, kestrova::report::PageSource& pages) override
+    {
+        const kestrova::report::Band* detail = report.band(kestrova::report::BandKind::Detail);
+        PreviewLog log{report.previewFormSettings().zoomSetting,
+                       report.previewFormSettings().windowState,
+                       report.deviceType(),
+                       detail ? detail->elements().size() : 0,
+                       pages.pageCount(),
+                       {}};
+        if (log.pageCount > 0)
+            for (const auto& line : kestrova::report::textInReadingOrder(*pages.page(0))) {
+                std::string text;
+                for (const kestrova::report::TextItem* item : line)
+                    text += (text.empty() ? "" : "\t") + item->text;
+                log.firstPageLines.push_back(text);
+            }
+        previews.push_back(std::move(log));
+    }
     std::unique_ptr<kestrova::ProgressScope> beginProgress(QWidget&, const QString& label) override
     {
         progress.push_back({label, {}, false});

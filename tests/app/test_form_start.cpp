@@ -137,22 +137,23 @@ TEST_F(FormTest, ModifyButtonsStartHiddenAndUnbuiltCommandsDisabled)
 {
     EXPECT_TRUE(form->btnModifyFormA->isHidden());
     EXPECT_TRUE(form->btnModifyFormB->isHidden());
-    for (const char* name : {"btnPrint", "btnPrintBarcode"})
+    for (const char* name : {"btnModifyFormA", "btnModifyFormB"})
         EXPECT_FALSE(form->findChild<QWidget*>(name)->isEnabled()) << name;
-    for (const char* name : {"RzBitBtn5", "btnClearAll", "RzBitBtn6", "RzBitBtn2", "btnTextFile", "btnExcel"})
+    for (const char* name : {"RzBitBtn5", "btnPrint", "btnClearAll", "RzBitBtn6", "RzBitBtn2", "btnTextFile",
+                             "btnExcel", "btnPrintBarcode"})
         EXPECT_TRUE(form->findChild<QWidget*>(name)->isEnabled()) << name;
 }
 
 TEST_F(FormTest, TabWalksTheControlsThatTakeTheFocusInOrder)
 {
     QStringList walk{focusedName()};
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 14; ++i) {
         press(Qt::Key_Tab);
         walk << focusedName();
     }
-    EXPECT_EQ(walk,
-              QStringList({"txtBarcode", "txtStartID", "txtIncValue", "txtNumID", "RzBitBtn5", "RzBitBtn2", "RzEdit1",
-                           "cxGrid1", "btnExcel", "btnClearAll", "RzBitBtn6", "btnTextFile", "txtBarcode"}));
+    EXPECT_EQ(walk, QStringList({"txtBarcode", "txtStartID", "txtIncValue", "txtNumID", "RzBitBtn5", "btnPrint",
+                                 "RzBitBtn2", "RzEdit1", "cxGrid1", "btnExcel", "btnClearAll", "RzBitBtn6",
+                                 "btnTextFile", "btnPrintBarcode", "txtBarcode"}));
 }
 
 TEST_F(FormTest, LinkLabelOpensTheAddressWithTheDesktop)

@@ -2,7 +2,7 @@
 
 // Shared by the rendering tests: a hand-made page, file and command helpers.
 
-#include "report/render/display_list.h"
+#include "report/render/output_device.h"
 
 #include "common/cp874.h"
 
@@ -50,6 +50,23 @@ inline kestrova::report::Page samplePage(int index)
     page.items.push_back(PathItem{"Square", square, QColor(200, 0, 0), {}});
     return page;
 }
+
+// Sample pages handed out by index; page `failingPage` (when set) raises an error as a failing layout would.
+class PageList : public kestrova::report::PageSource {
+public:
+    explicit PageList(int count, int failingPage = -1) : count_(count), failingPage_(failingPage) {}
+    int pageCount() override { return count_; }
+    std::shared_ptr<const kestrova::report::Page> page(int index) override
+    {
+        if (index == failingPage_)
+            throw kestrova::EConvertError("Page " + std::to_string(index + 1) + " cannot be made");
+        return std::make_shared<const kestrova::report::Page>(samplePage(index));
+    }
+
+private:
+    int count_;
+    int failingPage_;
+};
 
 inline std::string readFile(const std::string& path)
 {

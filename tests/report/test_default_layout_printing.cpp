@@ -1,5 +1,6 @@
 #include "layout_files.h"
 #include "render_support.h"
+#include "slide_pipeline.h"
 
 #include "barcode/decoders.h"
 #include "common/temp_dir.h"
@@ -60,7 +61,7 @@ std::vector<std::string> lines(const std::string& text)
 // The ID followed by its check digits of every record on the first page, sorted.
 std::vector<std::string> firstPageCodes(const TppReport& layout, QData& table)
 {
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     const RecordRange range = Pagination(pageGeometryOf(layout), pipeline.recordCount()).recordsOn(0);
     std::vector<std::string> codes;
     for (auto r = static_cast<std::size_t>(range.first); r < static_cast<std::size_t>(range.end); ++r)
@@ -71,7 +72,7 @@ std::vector<std::string> firstPageCodes(const TppReport& layout, QData& table)
 
 void print(const TppReport& layout, QData& table, std::string_view device, const DeviceOptions& options)
 {
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator pages(layout, pipeline);
     const auto output = createDevice(device, options);
     printPages(pages, *output, {1, 1});

@@ -14,24 +14,11 @@
 
 using namespace kestrova;
 using namespace kestrova::report;
+using render_test::PageList;
 using render_test::readFile;
 using render_test::samplePage;
 
 namespace {
-
-class PageList : public PageSource {
-public:
-    explicit PageList(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            pages_.push_back(samplePage(i));
-    }
-    int pageCount() override { return static_cast<int>(pages_.size()); }
-    std::shared_ptr<const Page> page(int index) override { return std::make_shared<const Page>(pages_.at(index)); }
-
-private:
-    std::vector<Page> pages_;
-};
 
 void printTo(std::string_view device, const DeviceOptions& options, int pages = 2, PageRange range = {})
 {
@@ -110,7 +97,7 @@ TEST(PdfDevice, EmbedsItsFontsAndKeepsThaiTextSearchable)
     EXPECT_NE(text.find("ศรีสุข"), std::string::npos) << text;
 }
 
-TEST(PrinterDevice, PrintsThroughQPrinterToAPdfWhenAskedToPrintToFile)
+TEST(PrinterDevice, WritesItsPdfToAFileWhenAskedToPrintToFile)
 {
     const TempDir dir;
     DeviceOptions options = toFile(dir.file("printed.pdf"));

@@ -1,4 +1,5 @@
 #include "render_support.h"
+#include "slide_pipeline.h"
 
 #include "report/render/page_generator.h"
 #include "report/report.h"
@@ -89,7 +90,7 @@ TEST(PageGenerator, PutsEachRecordInItsColumnAndRowAndCountsThePages)
     TppReport report = labelSheet();
     add<TppDBText>(report, BandKind::Detail, 1, 2, 30, 5, "IdText").setDataField("ID");
     QData table = slides(7);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator pages(report, pipeline);
     ASSERT_EQ(pages.pageCount(), 2) << "six labels a page";
 
@@ -125,7 +126,7 @@ TEST(PageGenerator, DataTextsShapeNumbersByTheirDisplayFormat)
     };
     for (const auto& c : cases) {
         QData table = slides(1, c.hn);
-        TppDBPipeline pipeline(table);
+        report_test::SlidePipeline pipeline(table);
         PageGenerator pages(report, pipeline);
         const auto texts = textsFrom(*pages.page(0), "Amount");
         ASSERT_EQ(texts.size(), 1u) << c.hn;
@@ -142,7 +143,7 @@ TEST(PageGenerator, PrintsHeaderAndFooterOnEveryPageWithPageNOfM)
     first.setDataField("ID");
     add<TppDBText>(report, BandKind::Detail, 0, 0, 30, 5).setDataField("ID");
     QData table = slides(13);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator pages(report, pipeline);
     ASSERT_EQ(pages.pageCount(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -172,7 +173,7 @@ TEST(PageGenerator, AlignsCutsAndWrapsText)
     auto& memo = add<TppMemo>(report, BandKind::Detail, 40, 5, 20, 9, "Memo");
     memo.setLines({"one two three four five six seven eight nine ten", "second paragraph"});
     QData table = slides(1);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator pages(report, pipeline);
     const auto page = pages.page(0);
 
@@ -212,7 +213,7 @@ TEST(PageGenerator, DrawsBarcodesAsOnePathWithTheirText)
     turned.setModuleWidth(Length());
     turned.setOrientation(BarCodeOrientation::orTopToBottom);
     QData table = slides(1);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator pages(report, pipeline);
     const auto page = pages.page(0);
 
@@ -249,7 +250,7 @@ TEST(PageGenerator, DrawsCheckBoxesInTheirFourStyles)
         bound.setDataField("HN");
         bound.setBooleanTrue("Yes");
         QData table = slides(1, c.checked ? " yes " : "no");
-        TppDBPipeline pipeline(table);
+        report_test::SlidePipeline pipeline(table);
         PageGenerator pages(report, pipeline);
         const auto page = pages.page(0);
         for (const char* name : {"Plain", "Bound"}) {
@@ -282,7 +283,7 @@ TEST(PageGenerator, PlacesLinesShapesAndPicturesInTheirBoxes)
     fitted.setStretch(true);
     fitted.setCenter(true);
     QData table = slides(1);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator pages(report, pipeline);
     const auto page = pages.page(0);
 
@@ -323,7 +324,7 @@ TEST(PageGenerator, RunsTheLayoutEventsOnAPrivateCopy)
                      "procedure IdTextPrint;\nbegin\n  IdText.Visible := Count <> 2;\nend;\n"
                      "procedure IdTextGetText(var Text: String);\nbegin\n  Text := '#' + Text;\nend;\n");
     QData table = slides(3);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator pages(report, pipeline);
     const auto page = pages.page(0);
 
@@ -341,7 +342,7 @@ TEST(PageGenerator, RunsTheLayoutEventsOnAPrivateCopy)
 TEST(PageGenerator, RefusesScriptsThatDoNotCompileOrNameMissingHandlers)
 {
     QData table = slides(1);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     TppReport broken = labelSheet();
     broken.setScript("procedure A;\nbegin\n  x := 1;\nend;");
     EXPECT_THROW(PageGenerator(broken, pipeline), script::EScriptError);
@@ -363,7 +364,7 @@ TEST(PageGenerator, AnEmptyListPrintsOnePageWithoutDetails)
     add<TppLabel>(report, BandKind::Header, 0, 0, 30, 5, "Title").setCaption("Slides");
     add<TppLabel>(report, BandKind::Detail, 0, 0, 30, 5, "Each").setCaption("label");
     QData table;
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator pages(report, pipeline);
     ASSERT_EQ(pages.pageCount(), 1);
     EXPECT_EQ(textsFrom(*pages.page(0), "Title").size(), 1u);
@@ -379,7 +380,7 @@ TEST(PageGenerator, KeepsRecentPagesOnlyWithCachePages)
     TppReport report = labelSheet();
     add<TppDBText>(report, BandKind::Detail, 0, 0, 30, 5).setDataField("ID");
     QData table = slides(100);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     PageGenerator cached(report, pipeline);
     const auto first = cached.page(0);
     EXPECT_EQ(cached.page(3), cached.page(3));

@@ -1,3 +1,5 @@
+#include "slide_pipeline.h"
+
 #include "report/report.h"
 #include "slides/slides.h"
 
@@ -21,7 +23,7 @@ struct ScriptedReport {
     }
 
     QData data;
-    TppDBPipeline pipeline{data};
+    report_test::SlidePipeline pipeline{data};
     TppReport report;
 };
 

@@ -1,6 +1,6 @@
 // Opens the designer on a layout file over a small generated slide list, for looking at it and driving it
 // under Xvfb: show_designer LAYOUT [RECORDS]. Not a test: the end-to-end runs start it themselves.
-#include "report/pipeline/record_source.h"
+#include "labels/qdata_record_source.h"
 #include "report/report.h"
 #include "report/ui/designer/designer.h"
 #include "slides/id_run.h"
@@ -10,26 +10,6 @@
 
 #include <cstdlib>
 #include <iostream>
-
-namespace {
-
-// The slide table as the designer reads it.
-class TableRecords final : public kestrova::report::RecordSource {
-public:
-    explicit TableRecords(const kestrova::QData& table) : table_(table) {}
-    std::size_t fieldCount() const override { return kestrova::fieldCount; }
-    std::string_view fieldName(std::size_t field) const override { return kestrova::fieldInfos[field].name; }
-    std::size_t recordCount() const override { return table_.recordCount(); }
-    std::string_view fieldText(std::size_t record, std::size_t field) const override
-    {
-        return table_.record(record).get(static_cast<kestrova::Field>(field));
-    }
-
-private:
-    const kestrova::QData& table_;
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -50,7 +30,7 @@ int main(int argc, char** argv)
         table.setField(kestrova::Field::SPECIMENNO, "S66-" + std::to_string(120 + row));
         table.post();
     }
-    TableRecords records(table);
+    const kestrova::labels::QDataRecordSource records(table);
     kestrova::report::TppReport report;
     kestrova::report::TppReportTemplate layoutTemplate(report);
     layoutTemplate.setFileName(argv[1]);

@@ -49,7 +49,7 @@ DesignerWindow::DesignerWindow(TppReport& report, TppReportTemplate& layoutTempl
     layout->addWidget(view_, 1);
     setCentralWidget(central);
 
-    auto* dock = new QDockWidget(QStringLiteral("Layout"), this);
+    auto* dock = layoutDock_ = new QDockWidget(QStringLiteral("Layout"), this);
     dock->setObjectName(QStringLiteral("layoutDock"));
     dock->setFeatures(QDockWidget::DockWidgetMovable);
     auto* splitter = new QSplitter(Qt::Vertical, dock);
@@ -83,7 +83,13 @@ DesignerWindow::DesignerWindow(TppReport& report, TppReportTemplate& layoutTempl
     surface.setFocus();
 }
 
-DesignerWindow::~DesignerWindow() = default;
+DesignerWindow::~DesignerWindow()
+{
+    // The widgets that show the session go before it, so that nothing they do on their way out (an editor
+    // committing as it loses the focus) reaches a session that is gone.
+    delete takeCentralWidget();
+    delete layoutDock_;
+}
 
 void DesignerWindow::guarded(const std::function<void()>& action)
 {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QDockWidget;
 class QLabel;
 
 namespace kestrova::report {
@@ -81,6 +82,7 @@ private:
     ElementTree* tree_ = nullptr;
     PropertyInspector* inspector_ = nullptr;
     QLabel* recordLabel_ = nullptr;
+    QDockWidget* layoutDock_ = nullptr;
     std::function<bool()> closeQuery_;
 };
 

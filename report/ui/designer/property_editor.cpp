@@ -87,6 +87,8 @@ public:
             if (!fonts)
                 combo->addItems(choices);
             combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(8);
             edit_ = combo->lineEdit();
             connect(combo, &QComboBox::activated, this, [this] { commit(); });
             layout->addWidget(combo, 1);
@@ -152,6 +154,8 @@ public:
     {
         for (std::string_view name : info.names)
             combo_->addItem(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+        combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo_->setMinimumContentsLength(8);
         connect(combo_, &QComboBox::activated, this, [this](int index) { emitEdited(index); });
         setEditor(combo_);
     }
