@@ -167,9 +167,11 @@ void DesignSurface::paintBand(QPainter& painter, const DesignGeometry::BandArea&
     if (showGrid_ && snap_.gridStep * scale >= minimumGridSpacing) {
         painter.setPen(QPen(QColor(190, 190, 190), 0));
         const double step = snap_.gridStep * scale;
+        QList<QPointF> dots;
         for (double y = area.area.top(); y <= area.area.bottom() + 0.1; y += step)
             for (double x = area.area.left(); x <= area.area.right() + 0.1; x += step)
-                painter.drawPoint(QPointF(x, y));
+                dots.push_back(QPointF(x, y));
+        painter.drawPoints(dots.data(), static_cast<int>(dots.size()));
     }
     paintElements(painter, area, 0, area.area.left());
     if (area.kind == BandKind::Detail) {
@@ -205,8 +207,13 @@ void DesignSurface::paintElements(QPainter& painter, const DesignGeometry::BandA
         painter.setPen(QPen(QColor(200, 200, 200), 0, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect);
-        painter.translate(rect.topLeft());
-        drawPage(painter, drawings_.drawing(*element, column), scale);
+        if (const QImage* picture = drawings_.picture(*element, column, scale)) {
+            const double m = ElementDrawings::margin;
+            painter.drawImage(QPointF(std::round(rect.left()) - m, std::round(rect.top()) - m), *picture);
+        } else {
+            painter.translate(rect.topLeft());
+            drawPage(painter, drawings_.drawing(*element, column), scale);
+        }
         painter.restore();
     }
 }

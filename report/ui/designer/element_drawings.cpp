@@ -3,6 +3,11 @@
 #include "designer_session.h"
 
 #include "common/text.h"
+#include "report/render/page_painter.h"
+
+#include <QPainter>
+
+#include <cmath>
 
 #include <algorithm>
 
@@ -15,17 +20,49 @@ QString ElementDrawings::keyOf(std::string_view name, std::size_t column)
     return QString::fromLatin1(asciiUpper(name)) + QLatin1Char('#') + QString::number(column);
 }
 
-const Page& ElementDrawings::drawing(const ReportElement& element, std::size_t column)
+ElementDrawings::Entry& ElementDrawings::entry(const ReportElement& element, std::size_t column)
 {
     const QString key = keyOf(element.name(), column);
     auto found = drawings_.find(key);
     if (found == drawings_.end()) {
-        Page page;
+        Entry made;
         const auto record = session_.recordFields(column);
-        page.items = renderer_.render(element, record ? &*record : nullptr);
-        found = drawings_.insert(key, std::move(page));
+        made.page.items = renderer_.render(element, record ? &*record : nullptr);
+        found = drawings_.insert(key, std::move(made));
     }
     return *found;
+}
+
+const Page& ElementDrawings::drawing(const ReportElement& element, std::size_t column)
+{
+    return entry(element, column).page;
+}
+
+const QImage* ElementDrawings::picture(const ReportElement& element, std::size_t column, double scale)
+{
+    // Larger pictures than this (a big element at a high zoom) are not worth their memory.
+    constexpr double largestPicture = 4'000'000; // pixels
+    const double width = static_cast<double>(element.width().micrometres()) * scale + 2 * margin;
+    const double height = static_cast<double>(element.height().micrometres()) * scale + 2 * margin;
+    if (width * height > largestPicture)
+        return nullptr;
+    Entry& found = entry(element, column);
+    if (found.pictureScale != scale || found.picture.isNull()) {
+        QImage picture(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)),
+                       QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.translate(margin, margin);
+        drawPage(painter, found.page, scale);
+        found.picture = std::move(picture);
+        found.pictureScale = scale;
+    }
+    return &found.picture;
+}
+
+void ElementDrawings::clear()
+{
+    drawings_.clear();
 }
 
 void ElementDrawings::drop(std::string_view name)
