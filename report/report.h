@@ -4,7 +4,10 @@
 // elements and their property descriptions), undoable edit commands, template files, the data pipeline over a
 // record source and the layout's script module. Page generation and output devices are in report/render.
 
+#include "commands/band_commands.h"
 #include "commands/edit_command.h"
+#include "commands/element_commands.h"
+#include "commands/model_change.h"
 #include "commands/undo_stack.h"
 #include "model/band.h"
 #include "model/barcode_elements.h"
@@ -23,5 +26,6 @@
 #include "pipeline/record_source.h"
 #include "events/layout_events.h"
 #include "events/report_script.h"
+#include "template/element_text.h"
 #include "template/report_template.h"
 #include "template/template_errors.h"

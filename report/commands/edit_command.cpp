@@ -1,29 +1,17 @@
 #include "edit_command.h"
 
 #include "common/text.h"
+#include "internal/lookup.h"
 #include "report/model/report_definition.h"
-
-#include <stdexcept>
 
 namespace kestrova::report {
 
-namespace {
+using internal::requireElement;
 
-PropertyObject& requireObject(TppReport& report, std::string_view name)
+std::string elementsText(const std::vector<std::string>& names)
 {
-    if (PropertyObject* object = report.findObject(name))
-        return *object;
-    throw std::out_of_range("No element named " + std::string(name));
+    return names.size() == 1 ? names.front() : std::to_string(names.size()) + " elements";
 }
-
-ReportElement& requireElement(TppReport& report, std::string_view name)
-{
-    if (ReportElement* element = report.findElement(name))
-        return *element;
-    throw std::out_of_range("No element named " + std::string(name));
-}
-
-} // namespace
 
 SetPropertyCommand::SetPropertyCommand(std::string objectName, std::string propertyName, PropertyValue value)
     : objectName_(std::move(objectName)), propertyName_(std::move(propertyName)), newValue_(std::move(value))
@@ -32,7 +20,7 @@ SetPropertyCommand::SetPropertyCommand(std::string objectName, std::string prope
 
 void SetPropertyCommand::apply(TppReport& report, const PropertyValue& value)
 {
-    PropertyObject& object = requireObject(report, objectName_);
+    PropertyObject& object = internal::requireObject(report, objectName_);
     if (report.findElement(objectName_) && sameTextIgnoringCase(propertyName_, "Name")) {
         const std::string& newName = std::get<std::string>(value);
         report.renameElement(objectName_, newName);
@@ -44,8 +32,26 @@ void SetPropertyCommand::apply(TppReport& report, const PropertyValue& value)
 
 void SetPropertyCommand::redo(TppReport& report)
 {
-    oldValue_ = requireObject(report, objectName_).propertyValue(propertyName_);
+    PropertyObject& object = internal::requireObject(report, objectName_);
+    if (const PropertyInfo* info = object.properties().find(propertyName_)) {
+        checkEditableValue(*info, newValue_);
+        propertyName_ = info->name;
+    }
+    const PropertyValue oldValue = object.propertyValue(propertyName_);
+    const std::string oldName = objectName_;
     apply(report, newValue_);
+    oldValue_ = oldValue;
+
+    change_ = {};
+    change_.properties = {propertyName_};
+    if (const auto* band = dynamic_cast<const Band*>(&object))
+        change_.bands = {band->kind()};
+    else if (&object == &report)
+        change_.report = true;
+    else
+        change_.elements = {objectName_};
+    if (oldName != objectName_)
+        change_.renamed = {{oldName, objectName_}};
 }
 
 void SetPropertyCommand::undo(TppReport& report)
@@ -58,68 +64,84 @@ std::string SetPropertyCommand::text() const
     return "Set " + propertyName_;
 }
 
-AddElementCommand::AddElementCommand(BandKind band, std::unique_ptr<ReportElement> element,
-                                     std::optional<std::size_t> index)
-    : band_(band), element_(std::move(element)), index_(index)
+bool SetPropertyCommand::mergeWith(const EditCommand& next)
 {
-}
-
-void AddElementCommand::redo(TppReport& report)
-{
-    name_ = report.addElement(band_, std::move(element_), index_).name();
-}
-
-void AddElementCommand::undo(TppReport& report)
-{
-    element_ = report.removeElement(name_);
-}
-
-std::string AddElementCommand::text() const
-{
-    return "Add " + (element_ ? element_->name() : name_);
-}
-
-RemoveElementCommand::RemoveElementCommand(std::string name) : name_(std::move(name)) {}
-
-void RemoveElementCommand::redo(TppReport& report)
-{
-    ReportElement& element = requireElement(report, name_);
-    Band& band = *report.bandOf(element);
-    band_ = band.kind();
-    index_ = *band.indexOf(element);
-    element_ = band.takeElement(element);
-}
-
-void RemoveElementCommand::undo(TppReport& report)
-{
-    report.addBand(band_).insertElement(std::move(element_), index_);
-}
-
-std::string RemoveElementCommand::text() const
-{
-    return "Delete " + name_;
+    const auto* other = dynamic_cast<const SetPropertyCommand*>(&next);
+    if (!other || !change_.renamed.empty() || !other->change_.renamed.empty() ||
+        !sameTextIgnoringCase(other->objectName_, objectName_) ||
+        !sameTextIgnoringCase(other->propertyName_, propertyName_))
+        return false;
+    newValue_ = other->newValue_;
+    return true;
 }
 
 MoveResizeCommand::MoveResizeCommand(std::string name, ElementBounds bounds)
-    : name_(std::move(name)), newBounds_(bounds)
+    : MoveResizeCommand(std::vector<ElementPlacement>{{std::move(name), bounds}})
+{
+}
+
+MoveResizeCommand::MoveResizeCommand(std::vector<ElementPlacement> placements, std::string text)
+    : placements_(std::move(placements)), text_(std::move(text))
 {
 }
 
 void MoveResizeCommand::redo(TppReport& report)
 {
-    ReportElement& element = requireElement(report, name_);
-    oldBounds_ = element.bounds();
-    element.setBounds(newBounds_);
+    std::vector<ReportElement*> elements;
+    for (const ElementPlacement& placement : placements_)
+        elements.push_back(&requireElement(report, placement.name));
+    oldBounds_.clear();
+    resized_ = false;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const ElementBounds& from = elements[i]->bounds();
+        const ElementBounds& to = placements_[i].bounds;
+        resized_ = resized_ || from.width != to.width || from.height != to.height;
+        oldBounds_.push_back(from);
+        elements[i]->setBounds(to);
+    }
 }
 
 void MoveResizeCommand::undo(TppReport& report)
 {
-    requireElement(report, name_).setBounds(oldBounds_);
+    for (std::size_t i = 0; i < placements_.size(); ++i)
+        requireElement(report, placements_[i].name).setBounds(oldBounds_[i]);
 }
 
 std::string MoveResizeCommand::text() const
 {
-    return "Move " + name_;
+    if (!text_.empty())
+        return text_;
+    std::vector<std::string> names;
+    for (const ElementPlacement& placement : placements_)
+        names.push_back(placement.name);
+    return (resized_ ? "Resize " : "Move ") + elementsText(names);
+}
+
+ModelChange MoveResizeCommand::change() const
+{
+    ModelChange change;
+    for (const ElementPlacement& placement : placements_)
+        change.elements.push_back(placement.name);
+    change.properties = {"Left", "Top"};
+    if (resized_)
+        change.properties.insert(change.properties.end(), {"Width", "Height"});
+    return change;
+}
+
+bool MoveResizeCommand::mergeWith(const EditCommand& next)
+{
+    const auto* other = dynamic_cast<const MoveResizeCommand*>(&next);
+    if (!other || !text_.empty() || !other->text_.empty() || other->placements_.size() != placements_.size())
+        return false;
+    for (std::size_t i = 0; i < placements_.size(); ++i)
+        if (!sameTextIgnoringCase(placements_[i].name, other->placements_[i].name))
+            return false;
+    for (std::size_t i = 0; i < placements_.size(); ++i) {
+        placements_[i].bounds = other->placements_[i].bounds;
+        const ElementBounds& from = oldBounds_[i];
+        resized_ = resized_ || from.width != placements_[i].bounds.width || from.height != placements_[i].bounds.height;
+    }
+    return true;
 }
 
 MacroCommand::MacroCommand(std::string text, std::vector<std::unique_ptr<EditCommand>> commands)
@@ -144,6 +166,14 @@ void MacroCommand::undo(TppReport& report)
 {
     for (auto command = commands_.rbegin(); command != commands_.rend(); ++command)
         (*command)->undo(report);
+}
+
+ModelChange MacroCommand::change() const
+{
+    ModelChange change;
+    for (const auto& command : commands_)
+        change.merge(command->change());
+    return change;
 }
 
 } // namespace kestrova::report

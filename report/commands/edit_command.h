@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model_change.h"
 #include "report/model/element.h"
 #include "report/model/enums.h"
 #include "report/model/property.h"
 
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,18 +23,31 @@ public:
     virtual ~EditCommand() = default;
     virtual void redo(TppReport& report) = 0;
     virtual void undo(TppReport& report) = 0;
-    // What the designer's Undo and Redo menu items name ("Set Caption", "Add Label1").
+    // What the designer's Undo and Redo menu items name ("Set Caption", "Add Label1", "Move 3 elements").
     virtual std::string text() const = 0;
+    // What the last redo changed; undo changes the same, inverted.
+    virtual ModelChange change() const = 0;
+    // Takes in `next`, already done, when it continues this edit (another arrow key on the same selection,
+    // another value typed into the same property), so that both undo as one step. False leaves both apart.
+    virtual bool mergeWith(const EditCommand& next)
+    {
+        (void)next;
+        return false;
+    }
 };
 
-// Sets one property of the report, a band or an element. Setting an element's Name renames it through
-// TppReport::renameElement, which refuses names that are not identifiers or are taken.
+// Sets one property of the report, a band or an element, as the designer's inspector does: read-only
+// properties and values outside the property's bounds are refused (checkEditableValue). Setting an element's
+// Name renames it through TppReport::renameElement, which refuses names that are not identifiers or are taken.
 class SetPropertyCommand : public EditCommand {
 public:
     SetPropertyCommand(std::string objectName, std::string propertyName, PropertyValue value);
     void redo(TppReport& report) override;
     void undo(TppReport& report) override;
     std::string text() const override;
+    ModelChange change() const override { return change_; }
+    // Another value for the same property of the same object; renames never merge.
+    bool mergeWith(const EditCommand& next) override;
 
 private:
     void apply(TppReport& report, const PropertyValue& value);
@@ -43,64 +56,50 @@ private:
     std::string propertyName_;
     PropertyValue newValue_;
     PropertyValue oldValue_;
+    ModelChange change_;
 };
 
-// Adds an element to a band; a missing or taken name is replaced by a fresh one (Label3) on the first redo,
-// and the element keeps that name through undo and redo.
-class AddElementCommand : public EditCommand {
-public:
-    AddElementCommand(BandKind band, std::unique_ptr<ReportElement> element, std::optional<std::size_t> index = {});
-    void redo(TppReport& report) override;
-    void undo(TppReport& report) override;
-    std::string text() const override;
-
-private:
-    BandKind band_;
-    std::unique_ptr<ReportElement> element_; // held while the element is out of the report
-    std::optional<std::size_t> index_;
-    std::string name_;
+// Where an element goes: its name and its new box in its band.
+struct ElementPlacement {
+    std::string name;
+    ElementBounds bounds;
 };
 
-// Removes an element; undo puts it back in its band at its place.
-class RemoveElementCommand : public EditCommand {
-public:
-    explicit RemoveElementCommand(std::string name);
-    void redo(TppReport& report) override;
-    void undo(TppReport& report) override;
-    std::string text() const override;
-
-private:
-    std::string name_;
-    std::unique_ptr<ReportElement> element_;
-    BandKind band_ = BandKind::Detail;
-    std::size_t index_ = 0;
-};
-
-// Moves and resizes an element in one step (a drag in the designer).
+// Moves and resizes elements in one step (a drag, a nudge, an alignment). Named "Move Label1", "Resize 3
+// elements" and so on unless given a text ("Align Left").
 class MoveResizeCommand : public EditCommand {
 public:
     MoveResizeCommand(std::string name, ElementBounds bounds);
+    explicit MoveResizeCommand(std::vector<ElementPlacement> placements, std::string text = {});
     void redo(TppReport& report) override;
     void undo(TppReport& report) override;
     std::string text() const override;
+    ModelChange change() const override;
+    // The next step of the same drag or nudge: the same elements, without a text of its own.
+    bool mergeWith(const EditCommand& next) override;
 
 private:
-    std::string name_;
-    ElementBounds newBounds_;
-    ElementBounds oldBounds_;
+    std::vector<ElementPlacement> placements_;
+    std::vector<ElementBounds> oldBounds_;
+    std::string text_;
+    bool resized_ = false;
 };
 
-// Several commands as one step (aligning a selection); undone in reverse order.
+// Several commands as one step; undone in reverse order.
 class MacroCommand : public EditCommand {
 public:
     MacroCommand(std::string text, std::vector<std::unique_ptr<EditCommand>> commands);
     void redo(TppReport& report) override;
     void undo(TppReport& report) override;
     std::string text() const override { return text_; }
+    ModelChange change() const override;
 
 private:
     std::string text_;
     std::vector<std::unique_ptr<EditCommand>> commands_;
 };
+
+// "Label1" for one element, "3 elements" for several.
+std::string elementsText(const std::vector<std::string>& names);
 
 } // namespace kestrova::report

@@ -38,6 +38,16 @@ using PropertyValue = std::variant<bool, int, double, Length, std::string, QColo
 // The unit a number or length is shown in; lengths are always held in micrometres.
 enum class PropertyUnit { None, Micrometres, Points, Percent };
 
+// How the designer's inspector presents a property and which values an edit there may set. Bounds are in the
+// value's own terms: micrometres for lengths, the number itself for numbers and integers.
+struct PropertyDescription {
+    std::string_view category = "Misc"; // the inspector's group: "Position", "Font", "Data", ...
+    std::string_view summary;           // one line saying what the property does
+    bool readOnly = false;              // shown, never edited
+    std::optional<double> minimum;
+    std::optional<double> maximum;
+};
+
 // One property of a class, described once: the template reader and writer, the designer's inspector and the
 // script bindings all work from this. Names with a dot ("Font.Size") are members of a group; the template
 // files nest them ("Font": {"Size": 9}).
@@ -52,12 +62,19 @@ struct PropertyInfo {
     bool stored = true;
     // Shown by the designer's inspector; off for the aliases that only scripts use ("Text" for "Caption").
     bool inspected = true;
+    // What the inspector shows beside the value; filled in from one table by name (property_descriptions.cpp).
+    PropertyDescription description;
     std::function<PropertyValue(const PropertyObject&)> get;
     // Expects a value of the property's type (see PropertyType).
     std::function<void(PropertyObject&, const PropertyValue&)> set;
 
     bool isDefault(const PropertyObject& object) const { return get(object) == defaultValue; }
 };
+
+// Raises ERangeError with the operator's message when an edit may not set the value: a read-only property, or
+// a number or length outside its bounds ("Width must be from 0 to 2000 mm."). Scripts and template files are
+// not held to these bounds.
+void checkEditableValue(const PropertyInfo& info, const PropertyValue& value);
 
 // The properties of a class in the order the inspector and the template files show them.
 class PropertyList {

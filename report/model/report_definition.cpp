@@ -57,6 +57,25 @@ void TppReport::removeBand(BandKind kind)
     std::erase_if(bands_.items, [kind](const auto& b) { return b->kind() == kind; });
 }
 
+std::unique_ptr<Band> TppReport::takeBand(BandKind kind)
+{
+    auto& bands = bands_.items;
+    const auto found = std::ranges::find_if(bands, [kind](const auto& b) { return b->kind() == kind; });
+    if (found == bands.end())
+        return nullptr;
+    auto taken = std::move(*found);
+    bands.erase(found);
+    return taken;
+}
+
+Band& TppReport::insertBand(std::unique_ptr<Band> band)
+{
+    removeBand(band->kind());
+    auto& bands = bands_.items;
+    const auto at = std::ranges::find_if(bands, [&](const auto& b) { return b->kind() > band->kind(); });
+    return **bands.insert(at, std::move(band));
+}
+
 void TppReport::removeAllBands()
 {
     bands_.items.clear();

@@ -139,6 +139,10 @@ public:
     Band& addBand(BandKind kind);
     // Removes the band with its elements; nothing when missing.
     void removeBand(BandKind kind);
+    // Takes the band out with its elements (nullptr when missing), and puts a band back in its place in the
+    // printing order, replacing one of the same kind.
+    std::unique_ptr<Band> takeBand(BandKind kind);
+    Band& insertBand(std::unique_ptr<Band> band);
     void removeAllBands();
 
     // Elements by name, matched without regard to case, in every band; nullptr when none has it.

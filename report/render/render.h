@@ -5,6 +5,7 @@
 // painter, the output devices with their registry, the print job that sends pages to one of them, and the
 // page archive's reader.
 
+#include "design_renderer.h"
 #include "display_list.h"
 #include "output_device.h"
 #include "page_archive.h"

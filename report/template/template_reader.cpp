@@ -1,5 +1,5 @@
 #include "common/text.h"
-#include "internal/json_values.h"
+#include "internal/element_json.h"
 #include "report/model/element_factory.h"
 #include "report_template.h"
 
@@ -90,6 +90,29 @@ const Json* optionalArray(const Json& object, const char* key)
 
 void readElement(const Json& json, TppReport& report, BandKind band)
 {
+    auto element = internal::elementFromJson(json);
+    const std::string storedName = element->name();
+    // A name that is no identifier or is taken twice would leave scripts pointing at the wrong element.
+    if (report.addElement(band, std::move(element)).name() != storedName && !storedName.empty())
+        invalid();
+}
+
+} // namespace
+
+namespace internal {
+
+Json parseJson(std::string_view text)
+{
+    // Deeper nesting than any template needs is refused while parsing, before it could exhaust the stack.
+    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+        if (depth > maximumNesting)
+            invalid();
+        return true;
+    });
+}
+
+std::unique_ptr<ReportElement> elementFromJson(const Json& json)
+{
     static constexpr std::array<std::string_view, 1> structural{"class"};
     if (!json.is_object())
         invalid();
@@ -98,11 +121,12 @@ void readElement(const Json& json, TppReport& report, BandKind band)
         invalid();
     auto element = elementClass->create();
     PropertyReader(*element, structural).read(json);
-    const std::string storedName = element->name();
-    // A name that is no identifier or is taken twice would leave scripts pointing at the wrong element.
-    if (report.addElement(band, std::move(element)).name() != storedName && !storedName.empty())
-        invalid();
+    return element;
 }
+
+} // namespace internal
+
+namespace {
 
 void readBand(const Json& json, TppReport& report)
 {
@@ -124,12 +148,7 @@ void readBand(const Json& json, TppReport& report)
 TppReport readReport(std::string_view text)
 {
     static constexpr std::array<std::string_view, 3> structural{"format", "version", "bands"};
-    // Deeper nesting than any template needs is refused while parsing, before it could exhaust the stack.
-    const Json root = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-        if (depth > maximumNesting)
-            invalid();
-        return true;
-    });
+    const Json root = internal::parseJson(text);
     if (!root.is_object() || requiredString(root, "format") != internal::templateFormat)
         invalid();
     const auto version = root.find("version");

@@ -1,4 +1,4 @@
-#include "internal/json_values.h"
+#include "internal/element_json.h"
 #include "report_template.h"
 
 namespace kestrova::report {
@@ -35,14 +35,6 @@ void writeProperties(Json& object, const PropertyObject& source)
         put(object, field.path, Json::parse(field.json));
 }
 
-Json elementJson(const ReportElement& element)
-{
-    Json json = Json::object();
-    json["class"] = element.className();
-    writeProperties(json, element);
-    return json;
-}
-
 Json bandJson(const Band& band)
 {
     Json json = Json::object();
@@ -51,12 +43,24 @@ Json bandJson(const Band& band)
     if (!band.elements().empty()) {
         Json& elements = json["elements"] = Json::array();
         for (const auto& element : band.elements())
-            elements.push_back(elementJson(*element));
+            elements.push_back(internal::elementJson(*element));
     }
     return json;
 }
 
 } // namespace
+
+namespace internal {
+
+Json elementJson(const ReportElement& element)
+{
+    Json json = Json::object();
+    json["class"] = element.className();
+    writeProperties(json, element);
+    return json;
+}
+
+} // namespace internal
 
 std::string writeTemplateText(const TppReport& report)
 {

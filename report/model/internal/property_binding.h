@@ -83,13 +83,18 @@ PropertyInfo bindEnumeration(std::string name, std::span<const std::string_view>
     return info;
 }
 
+// The inspector's category, summary and bounds of a property, by name (property_descriptions.cpp).
+PropertyDescription describeProperty(std::string_view name);
+
 // The finished list of class C: every default is read from a default-made C, so defaults are written once,
 // in the class's member initialisers.
 template <class C> PropertyList makePropertyList(std::vector<PropertyInfo> properties)
 {
     const C prototype;
-    for (PropertyInfo& info : properties)
+    for (PropertyInfo& info : properties) {
         info.defaultValue = info.get(prototype);
+        info.description = describeProperty(info.name);
+    }
     return PropertyList(std::move(properties));
 }
 
