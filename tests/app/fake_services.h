@@ -46,6 +46,8 @@ public:
     // Runs at each progress report, as a real display lets the window repaint then.
     std::function<void()> duringProgress;
     std::vector<PreviewLog> previews;
+    // Runs while a preview is shown, as the operator would page and close it.
+    std::function<void()> duringPreview;
 
     void reset() { *this = FakeServices(); }
 
@@ -87,6 +89,8 @@ public:
                 log.firstPageLines.push_back(text);
             }
         previews.push_back(std::move(log));
+        if (duringPreview)
+            duringPreview();
     }
     std::unique_ptr<kestrova::ProgressScope> beginProgress(QWidget&, const QString& label) override
     {
