@@ -115,8 +115,10 @@ private:
     std::string executableDirectory_;
     // The key-down the window last previewed. The same event then travels from the focused control up to its
     // parents, where it must not be previewed again even when the action moved the focus there (a print or an
-    // export closes the grid's cell editor). Cleared when the next key begins.
+    // export closes the grid's cell editor). Cleared when a key begins or ends outside the action: keys typed
+    // into a modal window the action opened (the preview) do not count.
     const QKeyEvent* previewedKey_ = nullptr;
+    int previewDepth_ = 0;
 };
 
 } // namespace kestrova

@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -106,6 +107,7 @@ bool TForm1::previewKey(QObject* watched, const QKeyEvent& key)
     if (&key != previewedKey_ && watched == QApplication::focusWidget() &&
         static_cast<QWidget*>(watched)->window() == this) {
         previewedKey_ = &key;
+        const QScopedValueRollback inAction(previewDepth_, previewDepth_ + 1);
         FormKeyDown(key);
     }
     if (watched == txtBarcode) {
@@ -136,7 +138,7 @@ void TForm1::filterInputMethod(QObject* watched, QEvent* event)
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     // Every key-down is preceded by its shortcut check and followed by a key-up.
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyRelease)
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyRelease) && previewDepth_ == 0)
         previewedKey_ = nullptr;
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         bool consumed = false;

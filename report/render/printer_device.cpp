@@ -38,8 +38,8 @@ public:
         }
         queue_.emplace(options.printerName);
         if (!spool_.open())
-            throw EDeviceError("Cannot print to " + queue_->name() + ": no room for the spool file in " +
-                               QDir::tempPath().toStdString());
+            throw EDeviceError("Cannot print to " + queue_->name() + ": cannot make a spool file in " +
+                               QDir::tempPath().toStdString() + ": " + spool_.errorString().toStdString());
         pages_.emplace(spool_, options.documentName);
     }
 
@@ -69,7 +69,7 @@ private:
     std::optional<CupsQueue> queue_;
     QTemporaryFile spool_;
     std::optional<OutputFile> file_;
-    std::optional<PdfPages> pages_; // draws into the spool or the file, so it goes before them
+    std::optional<PdfPages> pages_; // draws into the spool or the file, so it must go first
     std::optional<QPageSize> paper_;
 };
 

@@ -60,6 +60,8 @@ public:
     // a close attempt raises is shown, as the designer's window shows it.
     std::function<void(kestrova::labels::LabelLayout&)> designerWork;
     int designerCloseAttempts = 1;
+    // Runs while a preview is shown, as the operator would page and close it.
+    std::function<void()> duringPreview;
 
     void reset() { *this = FakeServices(); }
 
@@ -101,6 +103,8 @@ public:
                 log.firstPageLines.push_back(text);
             }
         previews.push_back(std::move(log));
+        if (duringPreview)
+            duringPreview();
     }
     void showDesigner(kestrova::labels::LabelLayout& layout, kestrova::report::TppDBPipeline&,
                       const kestrova::labels::CloseQuery& closeQuery) override

@@ -115,6 +115,12 @@ TEST_F(PrintTest, ACellBeingEditedAndAPendingRecordAreStoredAndPrinted)
     ASSERT_TRUE(qobject_cast<QLineEdit*>(focused()) && form->cxGrid1->isAncestorOf(focused()))
         << "the cell's editor is open";
 
+    // Keys typed into the preview do not make the window take the Ctrl+P that opened it for a second one.
+    QWidget previewWindow;
+    testServices().duringPreview = [&previewWindow] {
+        QTest::keyClick(&previewWindow, Qt::Key_PageDown);
+        QTest::keyClick(&previewWindow, Qt::Key_Escape);
+    };
     press(Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(previews().size(), 1u) << errors().join(' ').toStdString();
     EXPECT_TRUE(contains(previews().front().firstPageLines, utf8ToCp874("สมชาย")));
