@@ -2,8 +2,8 @@
 
 #include "app/services.h"
 
-#include "report/render/render.h"
 #include "labels/label_reports.h"
+#include "report/render/render.h"
 #include "report/template/report_template.h"
 
 #include <QStringList>
