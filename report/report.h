@@ -6,6 +6,7 @@
 
 #include "commands/edit_command.h"
 #include "commands/undo_stack.h"
+#include "events/report_script.h"
 #include "model/band.h"
 #include "model/barcode_elements.h"
 #include "model/check_box_elements.h"
@@ -21,6 +22,5 @@
 #include "model/text_elements.h"
 #include "pipeline/db_pipeline.h"
 #include "pipeline/record_source.h"
-#include "events/report_script.h"
 #include "template/report_template.h"
 #include "template/template_errors.h"
