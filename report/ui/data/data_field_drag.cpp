@@ -2,6 +2,7 @@
 
 #include "common/cp874.h"
 #include "common/errors.h"
+#include "report/commands/element_commands.h"
 #include "report/model/barcode_elements.h"
 #include "report/model/text_elements.h"
 #include "report/pipeline/db_pipeline.h"
