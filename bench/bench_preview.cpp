@@ -1,5 +1,6 @@
 // The preview over a long list on the barcode layout: from the print command to page 1 on the screen, a jump to
 // the last page, the memory the preview adds, and a search for a text that only the last page holds.
+#include "fake_preview_services.h"
 #include "labels/label_reports.h"
 #include "report/ui/preview/page_view.h"
 #include "report/ui/preview/print_preview_dialog.h"
@@ -44,11 +45,6 @@ double residentMegabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-class SilentServices final : public ui::PreviewServices {
-public:
-    void showError(QWidget&, const QString&) override {}
-};
-
 // In place of the modal preview: the preview window at the size of a desktop screen, drawn once, then handed
 // to the benchmark while the print command is still inside it.
 class PreviewOpener final : public labels::LabelServices {
@@ -57,7 +53,7 @@ public:
 
     void showPrintPreview(const TppReport& report, PageSource& pages) override
     {
-        SilentServices services;
+        FakePreviewServices services;
         ui::PrintPreviewDialog dialog(nullptr, report, pages, services, ui::PageView::defaultCacheBytes);
         dialog.resize(1920, 1080);
         dialog.show();

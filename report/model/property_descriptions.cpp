@@ -107,6 +107,8 @@ constexpr std::array descriptions{
     NamedDescription{"DataPipelineName", {data, "The pipeline the report reads", false, {}, {}}},
     NamedDescription{"DeviceType", {output, "Where printing goes", false, {}, {}}},
     NamedDescription{"AllowPrintToFile", {output, "Offer the file devices in the print dialog", false, {}, {}}},
+    NamedDescription{"DefaultFileDeviceType", {output, "The file device the print dialog offers first", false, {}, {}}},
+    NamedDescription{"TextFileName", {output, "The file a print to file writes", false, {}, {}}},
     NamedDescription{"CachePages", {output, "Keep pages made for the preview", false, {}, {}}},
     NamedDescription{"AutoStop", {output, "Stop after one page", false, {}, {}}},
     NamedDescription{"OutlineSettings.Enabled", {output, "Make a page outline", false, {}, {}}},

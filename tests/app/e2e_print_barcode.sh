@@ -39,6 +39,8 @@ for _ in $(seq 100); do
 done
 [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(cat "$work/display")
+# The suite may run with the offscreen platform; this program must show on the display.
+export QT_QPA_PLATFORM=xcb
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 

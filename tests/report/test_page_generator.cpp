@@ -243,7 +243,7 @@ TEST(PageGenerator, PageTextHoldsThePagesTextsWithoutTheSymbols)
                      "procedure DetailBeforePrint;\n"
                      "begin\n  Count := Count + 1;\n  Label1.Caption := IntToStr(Count) + ':' + Data['CRC'];\nend;\n");
     QData table = slides(9);
-    TppDBPipeline pipeline(table);
+    report_test::SlidePipeline pipeline(table);
     // Each generator makes only page 2, so that their scripts count alike.
     PageGenerator whole(report, pipeline);
     PageGenerator text(report, pipeline);
