@@ -1,9 +1,10 @@
 #include "services.h"
 
 #include "progress_dialog.h"
+#include "report/ui/designer/designer.h"
 #include "report/ui/print_preview.h"
 
-#include "common/errors.h"
+#include "labels/label_reports.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -69,9 +70,20 @@ void QtFormServices::showPrintPreview(const report::TppReport& report, report::P
     report::ui::showPrintPreview(QApplication::activeWindow(), report, pages);
 }
 
-void QtFormServices::showDesigner(labels::LabelLayout&, report::TppDBPipeline&, const labels::CloseQuery&)
+void QtFormServices::showDesigner(labels::LabelLayout& layout, report::TppDBPipeline& pipeline,
+                                  const labels::CloseQuery& closeQuery)
 {
-    throw KestrovaError("The layout designer is not in this build yet");
+    QWidget* window = QApplication::activeWindow();
+    report::ui::showDesigner(layout.Report, layout.Template, &pipeline, window, nullptr, [this, &closeQuery] {
+        bool CanClose = true;
+        try {
+            closeQuery(CanClose);
+        } catch (const std::exception& error) {
+            showError(QString::fromUtf8(error.what()));
+            return false;
+        }
+        return CanClose;
+    });
 }
 
 } // namespace kestrova

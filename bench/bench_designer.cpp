@@ -1,5 +1,6 @@
 // The layout designer's costs: opening a layout of 200 elements (reading it, building the window and painting
 // the surface once), and one mouse step of dragging 50 selected elements (the model update and the repaint).
+#include "fake_designer_services.h"
 #include "report/report.h"
 #include "report/ui/designer/design_surface.h"
 #include "report/ui/designer/design_view.h"
@@ -41,13 +42,6 @@ std::string layoutOf200Elements()
     return writeTemplateText(report);
 }
 
-class NoDialogs final : public ui::DesignerServices {
-public:
-    void showError(QWidget*, const QString&) override {}
-    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
-    QString choosePictureFile(QWidget*) override { return {}; }
-};
-
 QString preferencesPath()
 {
     return QDir::temp().filePath(QStringLiteral("kestrova-bench-designer.ini"));
@@ -62,7 +56,7 @@ void paintOnce(QWidget& widget, QImage& target)
 void BM_Open200Elements(benchmark::State& state)
 {
     const std::string text = layoutOf200Elements();
-    NoDialogs dialogs;
+    FakeDesignerServices dialogs;
     QImage target(1280, 900, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         TppReport report = readTemplateText(text);
@@ -79,7 +73,7 @@ void BM_DragStepOf50Elements(benchmark::State& state)
 {
     TppReport report = readTemplateText(layoutOf200Elements());
     TppReportTemplate layoutTemplate(report);
-    NoDialogs dialogs;
+    FakeDesignerServices dialogs;
     ui::DesignerWindow window(report, layoutTemplate, nullptr, dialogs, preferencesPath());
     window.view().setZoom(ui::ZoomMode::Percent, 100);
     ui::DesignerSession& session = window.session();

@@ -48,6 +48,9 @@ public:
     // The pipeline offers every field of its source under its name.
     bool autoCreateFields() const { return true; }
 
+    // The records the pipeline visits, as their source holds them.
+    const RecordSource& records() const { return records_; }
+
     // The fields in the source's order.
     std::size_t fieldCount() const { return records_.fieldCount(); }
     std::string_view fieldName(std::size_t index) const { return records_.fieldName(index); }

@@ -6,14 +6,15 @@
 namespace kestrova::report_test {
 
 struct SlideRecords {
-    labels::QDataRecordSource records;
+    labels::QDataRecordSource slideRecords;
 };
 
 // The pipeline over the slide table, as the window prints it: the table's records through the labels' record
 // source, which this object owns.
 class SlidePipeline : private SlideRecords, public report::TppDBPipeline {
 public:
-    explicit SlidePipeline(const QData& table) : SlideRecords{labels::QDataRecordSource(table)}, TppDBPipeline(records)
+    explicit SlidePipeline(const QData& table)
+        : SlideRecords{labels::QDataRecordSource(table)}, TppDBPipeline(slideRecords)
     {
     }
 };

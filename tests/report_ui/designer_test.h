@@ -1,7 +1,9 @@
 #pragma once
 
+#include "fake_designer_services.h"
+
 #include "common/temp_dir.h"
-#include "report/pipeline/record_source.h"
+#include "report/pipeline/db_pipeline.h"
 #include "report/report.h"
 #include "report/ui/designer/design_surface.h"
 #include "report/ui/designer/design_view.h"
@@ -22,18 +24,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-// The dialogs answered by the test: a colour to choose, a picture file, and the errors shown.
-class FakeDesignerServices : public kestrova::report::ui::DesignerServices {
-public:
-    void showError(QWidget*, const QString& message) override { errors.push_back(message); }
-    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return color; }
-    QString choosePictureFile(QWidget*) override { return pictureFile; }
-
-    std::vector<QString> errors;
-    std::optional<QColor> color;
-    QString pictureFile;
-};
 
 // Slide records as the slide table offers them: its ten fields, values that name their record and field.
 class SampleRecords : public kestrova::report::RecordSource {
@@ -73,7 +63,8 @@ protected:
         layoutTemplate.setFileName(layoutPath);
         layoutTemplate.LoadFromFile();
         sampleRecords = std::make_unique<SampleRecords>(records);
-        window = std::make_unique<kestrova::report::ui::DesignerWindow>(report, layoutTemplate, sampleRecords.get(),
+        pipeline = std::make_unique<kestrova::report::TppDBPipeline>(*sampleRecords);
+        window = std::make_unique<kestrova::report::ui::DesignerWindow>(report, layoutTemplate, pipeline.get(),
                                                                         services, preferencesPath());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -143,6 +134,7 @@ protected:
     kestrova::report::TppReport report;
     kestrova::report::TppReportTemplate layoutTemplate{report};
     std::unique_ptr<SampleRecords> sampleRecords;
+    std::unique_ptr<kestrova::report::TppDBPipeline> pipeline;
     FakeDesignerServices services;
     std::unique_ptr<kestrova::report::ui::DesignerWindow> window;
 

@@ -1,6 +1,7 @@
 // Opens the designer on a layout file over a small generated slide list, for looking at it and driving it
 // under Xvfb: show_designer LAYOUT [RECORDS]. Not a test: the end-to-end runs start it themselves.
 #include "labels/qdata_record_source.h"
+#include "report/pipeline/db_pipeline.h"
 #include "report/report.h"
 #include "report/ui/designer/designer.h"
 #include "slides/id_run.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     kestrova::report::TppReportTemplate layoutTemplate(report);
     layoutTemplate.setFileName(argv[1]);
     layoutTemplate.LoadFromFile();
-    kestrova::report::ui::showDesigner(report, layoutTemplate, &records);
+    kestrova::report::TppDBPipeline pipeline(records);
+    kestrova::report::ui::showDesigner(report, layoutTemplate, &pipeline);
     return 0;
 }

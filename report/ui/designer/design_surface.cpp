@@ -33,6 +33,7 @@ DesignSurface::DesignSurface(DesignerSession& session, QWidget* parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    setAcceptDrops(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&session_, &DesignerSession::changed, this, &DesignSurface::onModelChanged);
     connect(&session_, &DesignerSession::selectionChanged, this, qOverload<>(&QWidget::update));

@@ -72,6 +72,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // A data field from the data tree dropped on a band becomes a data text bound to it (a data barcode with
+    // the data barcode modifier held).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     enum class DragKind { None, Pending, Move, Resize, Rubber, Place, Divider };

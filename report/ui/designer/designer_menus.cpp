@@ -3,12 +3,14 @@
 #include "design_surface.h"
 #include "design_view.h"
 #include "designer_edits.h"
+#include "designer_services.h"
 #include "designer_session.h"
 #include "palette.h"
 #include "ruler.h"
 
 #include "report/commands/band_commands.h"
 #include "report/model/report_definition.h"
+#include "report/ui/script/script_tab.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -55,8 +57,20 @@ void DesignerWindow::buildMenus()
 void DesignerWindow::buildFileMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    connect(menuAction(file, QStringLiteral("newLayout"), QStringLiteral("&New"), QKeySequence::New),
+            &QAction::triggered, this, &DesignerWindow::newLayout);
+    connect(menuAction(file, QStringLiteral("openLayout"), QStringLiteral("&Open..."), QKeySequence::Open),
+            &QAction::triggered, this, &DesignerWindow::openLayout);
     connect(menuAction(file, QStringLiteral("save"), QStringLiteral("&Save"), QKeySequence::Save), &QAction::triggered,
             this, &DesignerWindow::save);
+    connect(menuAction(file, QStringLiteral("saveAs"), QStringLiteral("Save &As..."), QKeySequence::SaveAs),
+            &QAction::triggered, this, &DesignerWindow::saveAs);
+    file->addSeparator();
+    const PushCommand push = [this](std::unique_ptr<EditCommand> command) { session_->tryPush(std::move(command)); };
+    connect(menuAction(file, QStringLiteral("pageSetup"), QStringLiteral("Page Set&up...")), &QAction::triggered, this,
+            [this, push] { services_.editPageSetup(this, report_, push); });
+    connect(menuAction(file, QStringLiteral("printToFileSetup"), QStringLiteral("Print to &File Setup...")),
+            &QAction::triggered, this, [this, push] { services_.editPrintToFileSetup(this, report_, push); });
     file->addSeparator();
     connect(menuAction(file, QStringLiteral("closeDesigner"), QStringLiteral("&Close"), QKeySequence::Close),
             &QAction::triggered, this, &QWidget::close);
@@ -209,6 +223,8 @@ void DesignerWindow::buildReportMenu()
         }
     };
     connect(menu, &QMenu::aboutToShow, this, enableBands);
+    menu->addSeparator();
+    menu->addAction(scriptTab_->compileAction());
 }
 
 } // namespace kestrova::report::ui

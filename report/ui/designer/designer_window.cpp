@@ -9,18 +9,26 @@
 #include "property_inspector.h"
 #include "ruler.h"
 
+#include "preview_tab.h"
+
 #include "common/cp874.h"
 #include "report/model/report_definition.h"
+#include "report/pipeline/db_pipeline.h"
+#include "report/script/function_registry.h"
 #include "report/template/report_template.h"
+#include "report/ui/data/data_tree.h"
+#include "report/ui/script/script_tab.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -28,37 +36,41 @@ namespace kestrova::report::ui {
 
 namespace {
 
-constexpr int dockWidth = 280; // the tree and inspector beside the layout, at first
+constexpr int dockWidth = 280; // the trees and the inspector beside the layout, at first
+
+// The records of a designer opened without data.
+class NoRecords final : public RecordSource {
+public:
+    std::size_t fieldCount() const override { return 0; }
+    std::string_view fieldName(std::size_t) const override { return {}; }
+    std::size_t recordCount() const override { return 0; }
+    std::string_view fieldText(std::size_t, std::size_t) const override { return {}; }
+};
 
 } // namespace
 
-DesignerWindow::DesignerWindow(TppReport& report, TppReportTemplate& layoutTemplate, const RecordSource* records,
+DesignerWindow::DesignerWindow(TppReport& report, TppReportTemplate& layoutTemplate, TppDBPipeline* pipeline,
                                DesignerServices& services, QString preferencesPath, QWidget* parent)
-    : QMainWindow(parent), report_(report), template_(layoutTemplate), services_(services),
+    : QMainWindow(parent), report_(report), template_(layoutTemplate),
+      noRecords_(pipeline ? nullptr : std::make_unique<NoRecords>()),
+      ownPipeline_(pipeline ? nullptr : std::make_unique<TppDBPipeline>(*noRecords_)),
+      pipeline_(pipeline ? *pipeline : *ownPipeline_), services_(services),
       preferencesPath_(std::move(preferencesPath)), preferences_(DesignerPreferences::load(preferencesPath_)),
-      session_(std::make_unique<DesignerSession>(report, records))
+      session_(std::make_unique<DesignerSession>(report, pipeline ? &pipeline->records() : nullptr))
 {
     setObjectName(QStringLiteral("designerWindow"));
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    palette_ = new Palette(central);
-    view_ = new DesignView(*session_, central);
-    layout->addWidget(palette_);
-    layout->addWidget(view_, 1);
-    setCentralWidget(central);
-
-    auto* dock = layoutDock_ = new QDockWidget(QStringLiteral("Layout"), this);
-    dock->setObjectName(QStringLiteral("layoutDock"));
-    dock->setFeatures(QDockWidget::DockWidgetMovable);
-    auto* splitter = new QSplitter(Qt::Vertical, dock);
-    tree_ = new ElementTree(*session_, splitter);
-    inspector_ = new PropertyInspector(*session_, services_, splitter);
-    splitter->setStretchFactor(1, 3);
-    dock->setWidget(splitter);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
-    resizeDocks({dock}, {dockWidth}, Qt::Horizontal);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("designerTabs"));
+    tabs_->setDocumentMode(true);
+    tabs_->addTab(createDesignTab(), QStringLiteral("&Design"));
+    const PushCommand push = [this](std::unique_ptr<EditCommand> command) { session_->push(std::move(command)); };
+    scriptTab_ = new ScriptTab(report_, pipeline_, push, script::TraFunctionRegistry::instance(), tabs_);
+    tabs_->addTab(scriptTab_, QStringLiteral("&Script"));
+    previewTab_ = new PreviewTab(report_, pipeline_, services_.previewServices(), tabs_);
+    tabs_->addTab(previewTab_, QStringLiteral("Pre&view"));
+    setCentralWidget(tabs_);
+    addDockWidget(Qt::RightDockWidgetArea, createLayoutDock());
+    resizeDocks({layoutDock_}, {dockWidth}, Qt::Horizontal);
 
     DesignSurface& surface = view_->surface();
     connect(palette_, &Palette::toolChosen, &surface, [&surface](std::optional<ElementKind> kind) {
@@ -69,18 +81,68 @@ DesignerWindow::DesignerWindow(TppReport& report, TppReportTemplate& layoutTempl
     connect(session_.get(), &DesignerSession::selectionChanged, this, [this] {
         const auto& selection = session_->selection();
         inspector_->setTargets(selection.empty() ? std::vector<std::string>{""} : selection);
+        scriptTab_->setSelectedObject(selection.empty() ? QStringLiteral("Report")
+                                                        : QString::fromStdString(cp874ToUtf8(selection.front())));
     });
     connect(tree_, &ElementTree::objectChosen, this,
             [this](const std::string& name) { inspector_->setTargets({name}); });
     connect(session_.get(), &DesignerSession::errorRaised, this,
             [this](const QString& message) { services_.showError(this, message); });
     connect(session_.get(), &DesignerSession::changed, this, &DesignerWindow::updateCaption);
+    connect(session_.get(), &DesignerSession::changed, scriptTab_, &ScriptTab::refresh);
+    connect(scriptTab_, &ScriptTab::scriptErrorShown, this, [this] { tabs_->setCurrentIndex(ScriptPage); });
+    connect(tabs_, &QTabWidget::currentChanged, this, &DesignerWindow::showTab);
 
     buildMenus();
     buildNavigator();
     applyPreferences();
     updateCaption();
     surface.setFocus();
+}
+
+QWidget* DesignerWindow::createDesignTab()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    palette_ = new Palette(page);
+    view_ = new DesignView(*session_, page);
+    layout->addWidget(palette_);
+    layout->addWidget(view_, 1);
+    return page;
+}
+
+QDockWidget* DesignerWindow::createLayoutDock()
+{
+    layoutDock_ = new QDockWidget(QStringLiteral("Layout"), this);
+    layoutDock_->setObjectName(QStringLiteral("layoutDock"));
+    layoutDock_->setFeatures(QDockWidget::DockWidgetMovable);
+    auto* splitter = new QSplitter(Qt::Vertical, layoutDock_);
+    tree_ = new ElementTree(*session_, splitter);
+    dataTree_ = new DataTree(pipeline_, splitter);
+    dataTree_->setObjectName(QStringLiteral("designDataTree"));
+    inspector_ = new PropertyInspector(*session_, services_, splitter);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(2, 3);
+    layoutDock_->setWidget(splitter);
+    return layoutDock_;
+}
+
+// The layout dock serves the Design tab only; the preview is made afresh each time its tab is entered, after
+// the script compiled, and its pages are dropped when it is left.
+void DesignerWindow::showTab(int index)
+{
+    if (shownPage_ == PreviewPage)
+        previewTab_->clear();
+    shownPage_ = index;
+    layoutDock_->setVisible(index == DesignPage);
+    if (index != PreviewPage)
+        return;
+    if (!scriptTab_->compileScript())
+        return; // the script tab has come forward with the error
+    guarded([this] { previewTab_->showLayout(); });
 }
 
 DesignerWindow::~DesignerWindow()
@@ -103,15 +165,42 @@ void DesignerWindow::guarded(const std::function<void()>& action)
 void DesignerWindow::updateCaption()
 {
     const std::string& file = template_.fileName();
+    // File names are the file system's bytes, not the layout's code page.
     const QString name =
-        file.empty() ? QStringLiteral("Untitled") : QFileInfo(QString::fromStdString(cp874ToUtf8(file))).fileName();
+        file.empty() ? QStringLiteral("Untitled") : QFileInfo(QFile::decodeName(file.c_str())).fileName();
+    setWindowFilePath(name);
     setWindowTitle(QStringLiteral("Kestrova Designer - %1[*]").arg(name));
     setWindowModified(!session_->undoStack().isClean());
 }
 
 bool DesignerWindow::save()
 {
+    if (template_.fileName().empty())
+        return saveAs();
+    return saveTo(template_.fileName());
+}
+
+bool DesignerWindow::saveAs()
+{
+    const QString chosen = services_.chooseLayoutToSave(this, QFile::decodeName(template_.fileName().c_str()));
+    if (chosen.isEmpty())
+        return false;
+    const std::string path = QFile::encodeName(chosen).toStdString();
+    const std::string previous = template_.fileName();
+    template_.setFileName(path);
+    if (saveTo(path))
+        return true;
+    template_.setFileName(previous);
+    updateCaption();
+    return false;
+}
+
+bool DesignerWindow::saveTo(const std::string& path)
+{
+    // A script error does not hold the layout back: it is shown on the Script tab and saved as it stands.
+    scriptTab_->compileScript();
     try {
+        template_.setFileName(path);
         template_.Save();
         session_->undoStack().setClean();
         updateCaption();
@@ -120,6 +209,60 @@ bool DesignerWindow::save()
         services_.showError(this, QString::fromStdString(cp874ToUtf8(error.what())));
         return false;
     }
+}
+
+bool DesignerWindow::settleUnsavedChanges()
+{
+    scriptTab_->commitScript();
+    if (session_->undoStack().isClean())
+        return true;
+    switch (services_.askUnsavedChanges(this, windowFilePath())) {
+    case UnsavedChanges::Save: return save();
+    case UnsavedChanges::Discard: return true;
+    case UnsavedChanges::Cancel: break;
+    }
+    return false;
+}
+
+void DesignerWindow::newLayout()
+{
+    if (!settleUnsavedChanges())
+        return;
+    // As a load does, the new definition keeps the report's preview settings.
+    TppReport initial;
+    initial.previewFormSettings() = report_.previewFormSettings();
+    initial.setModalPreview(report_.modalPreview());
+    report_ = std::move(initial);
+    template_.setFileName({});
+    layoutReplaced();
+}
+
+void DesignerWindow::openLayout()
+{
+    if (!settleUnsavedChanges())
+        return;
+    const QString current = QFile::decodeName(template_.fileName().c_str());
+    const QString chosen = services_.chooseLayoutToOpen(this, QFileInfo(current).absolutePath());
+    if (chosen.isEmpty())
+        return;
+    const std::string previous = template_.fileName();
+    try {
+        template_.setFileName(QFile::encodeName(chosen).toStdString());
+        template_.LoadFromFile();
+    } catch (const std::exception& error) {
+        template_.setFileName(previous); // a failed load leaves the report as it was, and so its file
+        services_.showError(this, QString::fromStdString(cp874ToUtf8(error.what())));
+        return;
+    }
+    layoutReplaced();
+}
+
+void DesignerWindow::layoutReplaced()
+{
+    session_->select({});
+    session_->undoStack().reset();
+    session_->undoStack().setClean();
+    updateCaption();
 }
 
 void DesignerWindow::placeWindow()
@@ -172,6 +315,7 @@ void DesignerWindow::storePreferences()
 
 void DesignerWindow::closeEvent(QCloseEvent* event)
 {
+    scriptTab_->commitScript(); // text typed in the editor is part of what the close query saves
     if (closeQuery_ && !closeQuery_()) {
         event->ignore();
         return;
@@ -215,11 +359,12 @@ void DesignerWindow::updateNavigator()
                                      : QStringLiteral("Record %1 of %2").arg(session_->currentRecord() + 1).arg(count));
 }
 
-void showDesigner(TppReport& report, TppReportTemplate& layoutTemplate, const RecordSource* records, QWidget* parent,
-                  DesignerServices* services)
+void showDesigner(TppReport& report, TppReportTemplate& layoutTemplate, TppDBPipeline* pipeline, QWidget* parent,
+                  DesignerServices* services, std::function<bool()> closeQuery)
 {
-    DesignerWindow window(report, layoutTemplate, records, services ? *services : standardDesignerServices(),
+    DesignerWindow window(report, layoutTemplate, pipeline, services ? *services : standardDesignerServices(),
                           DesignerPreferences::defaultPath(), parent);
+    window.setCloseQuery(std::move(closeQuery));
     window.setWindowModality(Qt::ApplicationModal);
     window.show();
     QEventLoop loop;
