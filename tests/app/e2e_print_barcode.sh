@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# End to end on a desktop: the real program under Xvfb with a window manager (openbox; without one no window
-# becomes active and shortcuts are not delivered as on a desktop), driven by xdotool. It generates a run of 140
-# IDs, presses Ctrl+B, checks that the preview opens maximised, takes a screenshot and decodes the Data Matrix
-# codes on it with dmtxread; Esc then closes the preview.
+# End to end on a desktop: the real program under Xvfb with a window manager (see e2e_desktop.sh), driven by
+# xdotool. It generates a run of 140 IDs, presses Ctrl+B, checks that the preview opens maximised, takes a
+# screenshot and decodes the Data Matrix codes on it with dmtxread; Esc then closes the preview.
 # Usage: e2e_print_barcode.sh KESTROVA KESTROVA-BATCH [SCREENSHOT.png]
 set -euo pipefail
 
@@ -14,53 +13,7 @@ count=140
 width=1600
 height=1000
 
-work=$(mktemp -d /tmp/kestrova-e2e.XXXXXX)
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAILED: $*" >&2
-    import -window root "$shot" 2>/dev/null && echo "screen at the failure: $shot" >&2
-    exit 1
-}
-
-# A display of its own, whichever number is free.
-Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display")
-# The suite may run with the offscreen platform; this program must show on the display.
-export QT_QPA_PLATFORM=xcb
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-
-# The program in a folder of its own, beside the shipped layouts and without a config.ini.
-cp "$program" "$(dirname "$program")"/{Form.rtm,BForm.rtm} "$work/"
-"$work/$(basename "$program")" >"$work/kestrova.log" 2>&1 &
-pids+=($!)
-# Qt makes more than one X window under the main window's title, so windows are told apart by their titles.
-activeTitle() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
-waitForActive() {
-    for _ in $(seq 100); do
-        [[ $(activeTitle) == "$1" ]] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrova$' | head -n 1) ||
-    fail "the main window did not appear"
-xdotool windowactivate --sync "$main" 2>/dev/null || true
-waitForActive Kestrova || fail "the main window did not become active"
+source "$(dirname "$0")/e2e_desktop.sh"
 
 # F3 to the beginning ID, Enter from edit to edit, then Space on Generate.
 xdotool key F3

@@ -130,7 +130,7 @@ QDockWidget* DesignerWindow::createLayoutDock()
     return layoutDock_;
 }
 
-// The layout dock serves the Design tab only; the preview is made afresh each time its tab is entered, after
+// The layout dock and the record navigator serve the Design tab only; the preview is made afresh each time its tab is entered, after
 // the script compiled, and its pages are dropped when it is left.
 void DesignerWindow::showTab(int index)
 {
@@ -138,6 +138,7 @@ void DesignerWindow::showTab(int index)
         previewTab_->clear();
     shownPage_ = index;
     layoutDock_->setVisible(index == DesignPage);
+    navigator_->setVisible(index == DesignPage);
     if (index != PreviewPage)
         return;
     if (!scriptTab_->compileScript())
@@ -326,7 +327,7 @@ void DesignerWindow::closeEvent(QCloseEvent* event)
 
 void DesignerWindow::buildNavigator()
 {
-    auto* bar = addToolBar(QStringLiteral("Records"));
+    auto* bar = navigator_ = addToolBar(QStringLiteral("Records"));
     bar->setObjectName(QStringLiteral("recordNavigator"));
     const auto add = [this, bar](const QString& name, const QString& text, auto target) {
         QAction* action = bar->addAction(text);

@@ -10,6 +10,7 @@
 class QDockWidget;
 class QLabel;
 class QTabWidget;
+class QToolBar;
 
 namespace kestrova::report {
 class RecordSource;
@@ -117,6 +118,7 @@ private:
     ScriptTab* scriptTab_ = nullptr;
     PreviewTab* previewTab_ = nullptr;
     int shownPage_ = DesignPage;
+    QToolBar* navigator_ = nullptr;
     QLabel* recordLabel_ = nullptr;
     QDockWidget* layoutDock_ = nullptr;
     std::function<bool()> closeQuery_;
