@@ -130,8 +130,8 @@ QDockWidget* DesignerWindow::createLayoutDock()
     return layoutDock_;
 }
 
-// The layout dock and the record navigator serve the Design tab only; the preview is made afresh each time its tab is entered, after
-// the script compiled, and its pages are dropped when it is left.
+// The layout dock and the record navigator serve the Design tab only; the preview is made afresh each time its tab is
+// entered, after the script compiled, and its pages are dropped when it is left.
 void DesignerWindow::showTab(int index)
 {
     if (shownPage_ == PreviewPage)
