@@ -59,9 +59,10 @@ fuzz-smoke: setup
 format-check: setup
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
-# clang-tidy (.clang-tidy) over the sources changed since TIDY_SINCE, the tag where the checks began: the whole
-# tree takes longer than CI can spare on 2 cores. `make tidy TIDY_SINCE=` checks every source.
-TIDY_SINCE ?= tidy-baseline
+# clang-tidy (.clang-tidy) over the sources changed since TIDY_SINCE, the commit where the checks began (a commit,
+# not a tag, so that every clone has it): the whole tree takes longer than CI can spare on 2 cores.
+# `make tidy TIDY_SINCE=` checks every source.
+TIDY_SINCE ?= 652f30a237f41c15d9353bd950aee2c6574a889b
 tidy: build
 	@tools/tidy.sh $(BUILD) $(JOBS) $(TIDY_SINCE)
 

@@ -33,7 +33,7 @@ public:
 // modal ever blocks them.
 class FormServices : public labels::LabelServices, public labels::LabelDesignerServices {
 public:
-    virtual ~FormServices() = default;
+    ~FormServices() override = default;
 
     // The application's default error handler shows an error's text with this.
     virtual void showError(const QString& message) = 0;

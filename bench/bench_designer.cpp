@@ -31,8 +31,8 @@ std::string layoutOf200Elements()
         const ElementKind kinds[] = {ElementKind::DBText, ElementKind::Label, ElementKind::DBBarCode,
                                      ElementKind::Line};
         auto element = elementClass(kinds[i % 4]).create();
-        element->setBounds({Length::mm(1 + (i % 5) * 9), Length::mm(1 + (i / 5) * 1.4), Length::mm(8),
-                            Length::mm(i % 4 == 2 ? 6 : 3)});
+        element->setBounds({Length::mm(1 + (i % 5) * 9), Length::mm(1 + static_cast<double>(i / 5) * 1.4),
+                            Length::mm(8), Length::mm(i % 4 == 2 ? 6 : 3)});
         if (auto* bound = dynamic_cast<DataBound*>(element.get()))
             bound->setDataField(i % 4 == 2 ? "ID+CRC" : "NAME1");
         if (i % 4 == 1)
@@ -84,6 +84,7 @@ void BM_DragStepOf50Elements(benchmark::State& state)
         start.push_back({element->name(), element->bounds()});
     }
     std::vector<std::string> names;
+    names.reserve(start.size());
     for (const auto& placement : start)
         names.push_back(placement.name);
     session.select(names);

@@ -136,7 +136,20 @@ mount_root() {
     mount -t tmpfs -o mode=755,nosuid,nodev fresh-check-run "$root/run"
     mkdir -p "$root/run/lock" && chmod 1777 "$root/run/lock"
     mount --bind "$archives" "$root/var/cache/apt/archives"
+    # The host's compiler cache, when it has one: it saves the root most of the compiling. It cannot hide a
+    # missing package: a header that is not installed fails the preprocessor, which ccache runs whenever an
+    # include it recorded is missing, and linking and the tests always run for real.
+    if [[ -n $host_ccache ]]; then
+        mkdir -p "$root/root/.cache/ccache"
+        mount --bind "$host_ccache" "$root/root/.cache/ccache"
+    fi
 }
+
+host_ccache=
+if command -v ccache > /dev/null; then
+    host_ccache=$(ccache -k cache_dir 2> /dev/null || true)
+    [[ -n $host_ccache ]] && mkdir -p "$host_ccache"
+fi
 
 [[ -f $base ]] || make_base
 commit=$(git -C "$source_dir" rev-parse --short HEAD)

@@ -26,7 +26,8 @@ public:
     // Device pixels at `dotsPerInch`, unrounded.
     constexpr double toPixels(double dotsPerInch) const { return toInches() * dotsPerInch; }
 
-    constexpr auto operator<=>(const Length&) const = default;
+    // clang-tidy 14 takes the defaulted comparison for a literal 0 used as a pointer.
+    constexpr auto operator<=>(const Length&) const = default; // NOLINT(modernize-use-nullptr)
 
     constexpr Length operator+(Length other) const { return Length(value_ + other.value_); }
     constexpr Length operator-(Length other) const { return Length(value_ - other.value_); }

@@ -39,15 +39,15 @@ inline kestrova::report::Page samplePage(int index)
     Page page;
     page.index = index;
     page.size = {105000, 148000};
-    page.items.push_back(text("Heading", "Page " + std::to_string(index + 1), 10000, 20000, 14));
-    page.items.push_back(text("Name", thaiName, 10000, 40000, 12));
-    page.items.push_back(text("Surname", thaiSurname, 60000, 40000, 12));
-    page.items.push_back(ShapeItem{
+    page.items.emplace_back(text("Heading", "Page " + std::to_string(index + 1), 10000, 20000, 14));
+    page.items.emplace_back(text("Name", thaiName, 10000, 40000, 12));
+    page.items.emplace_back(text("Surname", thaiSurname, 60000, 40000, 12));
+    page.items.emplace_back(ShapeItem{
         "Frame", ShapeItem::Kind::Rectangle, {5000, 5000, 95000, 138000}, {}, PenSpec{QColor(0, 0, 0), 500}, 0});
-    page.items.push_back(LineItem{"Rule", {10000, 45000}, {95000, 45000}, PenSpec{QColor(0, 0, 255), 300}});
+    page.items.emplace_back(LineItem{"Rule", {10000, 45000}, {95000, 45000}, PenSpec{QColor(0, 0, 255), 300}});
     QPainterPath square;
     square.addRect(10000, 60000, 20000, 20000);
-    page.items.push_back(PathItem{"Square", square, QColor(200, 0, 0), {}});
+    page.items.emplace_back(PathItem{"Square", square, QColor(200, 0, 0), {}});
     return page;
 }
 

@@ -318,6 +318,7 @@ TEST(ElementText, CopiedElementsPasteBackWithEverySetting)
         EXPECT_EQ(pasted[i]->name(), copied[i]->name());
     }
     std::vector<const ReportElement*> again;
+    again.reserve(pasted.size());
     for (const auto& element : pasted)
         again.push_back(element.get());
     EXPECT_EQ(writeElementsText(again), text);

@@ -60,11 +60,11 @@ private:
         auto page = std::make_shared<Page>();
         page->index = index;
         page->size = {210000, 297000};
-        page->items.push_back(text("Heading", "Page " + std::to_string(index + 1), 20000));
+        page->items.emplace_back(text("Heading", "Page " + std::to_string(index + 1), 20000));
         const auto extra = texts_.find(index);
         if (extra != texts_.end())
             for (std::size_t i = 0; i < extra->second.size(); ++i)
-                page->items.push_back(text("Text", extra->second[i], 40000 + 10000 * static_cast<double>(i)));
+                page->items.emplace_back(text("Text", extra->second[i], 40000 + 10000 * static_cast<double>(i)));
         return page;
     }
 

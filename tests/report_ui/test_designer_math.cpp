@@ -63,12 +63,14 @@ TEST(Arrangement, LinesUpSizesAndSpacesTheSelection)
         {"A", mm(10, 5, 20, 4)}, {"B", mm(2, 12, 10, 6)}, {"C", mm(40, 1, 8, 3)}};
     const auto lefts = [](const std::vector<ElementPlacement>& boxes) {
         std::vector<double> values;
+        values.reserve(boxes.size());
         for (const auto& p : boxes)
             values.push_back(p.bounds.left.toMm());
         return values;
     };
     const auto tops = [](const std::vector<ElementPlacement>& boxes) {
         std::vector<double> values;
+        values.reserve(boxes.size());
         for (const auto& p : boxes)
             values.push_back(p.bounds.top.toMm());
         return values;

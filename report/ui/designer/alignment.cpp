@@ -24,6 +24,7 @@ void spaceEvenly(std::vector<ElementPlacement>& boxes, bool across)
     const auto start = [across](const ElementPlacement& p) { return across ? p.bounds.left : p.bounds.top; };
     const auto extent = [across](const ElementPlacement& p) { return across ? p.bounds.width : p.bounds.height; };
     std::vector<ElementPlacement*> order;
+    order.reserve(boxes.size());
     for (ElementPlacement& p : boxes)
         order.push_back(&p);
     std::ranges::stable_sort(order, [&](auto* a, auto* b) { return start(*a) < start(*b); });

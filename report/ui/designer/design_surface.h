@@ -104,7 +104,7 @@ private:
     std::optional<Hit> elementAt(QPointF point) const;
     std::optional<std::pair<std::string, int>> handleAt(QPointF point) const;
     QRectF rectOf(const ReportElement& element) const;
-    std::vector<QRectF> otherBoxes(BandKind band) const;
+    std::vector<QRectF> otherBoxes(BandKind kind) const;
     std::vector<QRectF> handleRects(const QRectF& rect) const;
 
     void paintBand(QPainter& painter, const DesignGeometry::BandArea& area);

@@ -29,6 +29,7 @@ std::vector<std::string> selectedNames(DesignerSession& session)
 std::unique_ptr<EditCommand> removal(const std::vector<std::string>& names, const std::string& verb)
 {
     std::vector<std::unique_ptr<EditCommand>> parts;
+    parts.reserve(names.size());
     for (const std::string& name : names)
         parts.push_back(std::make_unique<RemoveElementCommand>(name));
     return std::make_unique<MacroCommand>(verb + " " + elementsText(names), std::move(parts));
@@ -36,7 +37,7 @@ std::unique_ptr<EditCommand> removal(const std::vector<std::string>& names, cons
 
 // Adds the elements band by band, as one step, and selects what was added.
 void addGroups(DesignerSession& session, const std::string& verb,
-               std::vector<std::pair<BandKind, std::unique_ptr<ReportElement>>> elements)
+               std::vector<std::pair<BandKind, std::unique_ptr<ReportElement>>>&& elements)
 {
     const std::size_t count = elements.size();
     std::vector<std::unique_ptr<EditCommand>> parts;

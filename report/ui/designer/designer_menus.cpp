@@ -159,7 +159,7 @@ void DesignerWindow::buildViewMenu()
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&View"));
     DesignSurface& surface = view_->surface();
     auto* zoomGroup = new QActionGroup(this);
-    const auto zoomAction = [&](const QString& name, const QString& text, ZoomMode mode, QKeySequence key) {
+    const auto zoomAction = [&](const QString& name, const QString& text, ZoomMode mode, const QKeySequence& key) {
         QAction* action = menuAction(menu, name, text, key);
         action->setCheckable(true);
         zoomGroup->addAction(action);

@@ -28,7 +28,7 @@ ElementDrawings::Entry& ElementDrawings::entry(const ReportElement& element, std
         Entry made;
         const auto record = session_.recordFields(column);
         made.page.items = renderer_.render(element, record ? &*record : nullptr);
-        found = drawings_.insert(key, std::move(made));
+        found = drawings_.emplace(key, std::move(made));
     }
     return *found;
 }

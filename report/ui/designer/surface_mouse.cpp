@@ -209,7 +209,7 @@ void DesignSurface::dragMove()
     guides_.clear();
     const QPointF origin = geometry_.band(drag_.band)->area.topLeft();
     for (const QLineF& guide : snapped.guides)
-        guides_.push_back(QLineF(origin + guide.p1() * scale, origin + guide.p2() * scale));
+        guides_.emplace_back(origin + guide.p1() * scale, origin + guide.p2() * scale);
     session_.tryPush(std::make_unique<MoveResizeCommand>(std::move(placements)));
     update();
 }
@@ -225,7 +225,7 @@ void DesignSurface::dragResize()
     const auto edge = [&](double value, bool vertical) {
         const EdgeSnap snapped = snapEdge(value, vertical, box, others, snap_);
         for (const QLineF& guide : snapped.guides)
-            guides_.push_back(QLineF(origin + guide.p1() * scale, origin + guide.p2() * scale));
+            guides_.emplace_back(origin + guide.p1() * scale, origin + guide.p2() * scale);
         return snapped.position;
     };
     const int h = drag_.handle;

@@ -196,7 +196,7 @@ void PrintDialog::destinationChanged()
 
 QString PrintDialog::fileNameWithExtension() const
 {
-    const QString name = fileName_->text().trimmed();
+    QString name = fileName_->text().trimmed();
     if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
         return name;
     return name + u'.' + destination().extension;

@@ -37,7 +37,7 @@ FindBar::FindBar(QPlainTextEdit& editor, QWidget* parent)
     });
 
     // The editor's own keys: Ctrl+F opens the bar, F3 and Shift+F3 search again from the editor.
-    const auto addEditorAction = [this](QKeySequence keys, auto slot) {
+    const auto addEditorAction = [this](const QKeySequence& keys, auto slot) {
         auto* action = new QAction(&editor_);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WidgetShortcut);
@@ -101,7 +101,7 @@ void FindBar::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: find(event->modifiers() & Qt::ShiftModifier); return;
+    case Qt::Key_Enter:
     case Qt::Key_F3: find(event->modifiers() & Qt::ShiftModifier); return;
     case Qt::Key_Escape:
         hide();

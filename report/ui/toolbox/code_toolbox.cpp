@@ -26,7 +26,7 @@ QString typeName(PropertyType type)
     case PropertyType::Integer: return QStringLiteral("Integer");
     case PropertyType::Number: return QStringLiteral("Double");
     case PropertyType::Distance: return QStringLiteral("Double (mm)");
-    case PropertyType::Text: return QStringLiteral("String");
+    case PropertyType::Text:
     case PropertyType::Enumeration: return QStringLiteral("String");
     case PropertyType::Color: return QStringLiteral("Integer (colour)");
     case PropertyType::Lines: return QStringLiteral("String (lines)");
