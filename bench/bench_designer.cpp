@@ -31,8 +31,9 @@ std::string layoutOf200Elements()
         const ElementKind kinds[] = {ElementKind::DBText, ElementKind::Label, ElementKind::DBBarCode,
                                      ElementKind::Line};
         auto element = elementClass(kinds[i % 4]).create();
-        element->setBounds({Length::mm(1 + (i % 5) * 9), Length::mm(1 + static_cast<double>(i / 5) * 1.4),
-                            Length::mm(8), Length::mm(i % 4 == 2 ? 6 : 3)});
+        const int row = i / 5; // five elements a row
+        element->setBounds(
+            {Length::mm(1 + (i % 5) * 9), Length::mm(1 + row * 1.4), Length::mm(8), Length::mm(i % 4 == 2 ? 6 : 3)});
         if (auto* bound = dynamic_cast<DataBound*>(element.get()))
             bound->setDataField(i % 4 == 2 ? "ID+CRC" : "NAME1");
         if (i % 4 == 1)
