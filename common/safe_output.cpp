@@ -81,6 +81,17 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Refuses an output that is one of the inputs: the same device and inode, whatever names lead to it.
+void refuseInputs(const struct stat& output, std::span<const std::string> inputs, const std::string& target)
+{
+    for (const std::string& input : inputs) {
+        struct stat read {};
+        if (::stat(input.c_str(), &read) == 0 && read.st_dev == output.st_dev && read.st_ino == output.st_ino)
+            throw EOutputRefused("Cannot write to " + target + ": it is the input file " + input +
+                                 "; nothing was written");
+    }
+}
+
 } // namespace
 
 SafeOutputFile::SafeOutputFile(const std::string& target, std::span<const std::string> inputs, Access access)
@@ -97,12 +108,7 @@ SafeOutputFile::SafeOutputFile(const std::string& target, std::span<const std::s
         return;
     }
     // Checked before anything is opened: opening a FIFO for writing may wait for a reader.
-    for (const std::string& input : inputs) {
-        struct stat read {};
-        if (::stat(input.c_str(), &read) == 0 && read.st_dev == info.st_dev && read.st_ino == info.st_ino)
-            throw EOutputRefused("Cannot write to " + target + ": it is the input file " + input +
-                                 "; nothing was written");
-    }
+    refuseInputs(info, inputs, target);
     if (S_ISDIR(info.st_mode))
         throw EInOutError::fromErrno(EISDIR, target);
     if (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode)) {
@@ -131,14 +137,12 @@ void SafeOutputFile::openDirect(std::span<const std::string> inputs, Access acce
         throw EInOutError::fromErrno(errno, target_);
     // The same check again on what was opened, in case the name was swapped meanwhile.
     struct stat opened {};
-    ::fstat(fd, &opened);
-    for (const std::string& input : inputs) {
-        struct stat read {};
-        if (::stat(input.c_str(), &read) == 0 && read.st_dev == opened.st_dev && read.st_ino == opened.st_ino) {
-            ::close(fd);
-            throw EOutputRefused("Cannot write to " + target_ + ": it is the input file " + input +
-                                 "; nothing was written");
-        }
+    try {
+        ::fstat(fd, &opened);
+        refuseInputs(opened, inputs, target_);
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
     if (access == Access::Stream) {
         fd_ = fd;
