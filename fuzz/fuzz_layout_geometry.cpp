@@ -2,6 +2,7 @@
 #include "report/render/pagination.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 using namespace kestrova::report;
@@ -23,7 +24,8 @@ public:
         size_ -= n;
         return Length::micrometres(value % 1'000'000);
     }
-    int count(int limit) { return static_cast<int>(length().micrometres() % limit); }
+    // From 0 to limit - 1.
+    int count(int limit) { return static_cast<int>(std::abs(length().micrometres()) % limit); }
 
 private:
     const std::uint8_t* data_;
@@ -32,8 +34,8 @@ private:
 
 } // namespace
 
-// A layout that the check lets through prints every record: each record lands on a page of the report, on that
-// page (its band starting inside the paper), in a column that starts on it, and no two records share a place.
+// A layout that the check lets through prints every record: each record lands on a page of the report, in order,
+// with its band inside the paper's height and in a column that starts on the paper.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Bytes bytes(data, size);
@@ -63,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const Pagination pagination(pageGeometryOf(report), records);
+    const Length detailHeight = report.band(BandKind::Detail)->height();
     std::int64_t next = 0;
     for (int page = 0; page < pagination.pageCount(); ++page) {
         const RecordRange range = pagination.recordsOn(page);
@@ -72,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::int64_t r = range.first; r < range.end; ++r) {
             const RecordPlacement place = pagination.place(r);
             if (place.page != page || place.left < Length() || place.left >= setup.paperWidth || place.top < Length() ||
-                place.top >= setup.paperHeight)
+                place.top + detailHeight > setup.paperHeight)
                 __builtin_trap();
         }
     }

@@ -44,11 +44,16 @@ void checkLayoutGeometry(const TppReport& report)
     if (setup.marginTop + setup.marginBottom >= setup.paperHeight)
         refuse("PrinterSetup.MarginTop + PrinterSetup.MarginBottom", setup.marginTop + setup.marginBottom,
                "the margins must leave room down the page");
+    const Length printable = setup.paperHeight - setup.marginTop - setup.marginBottom;
     for (const auto& band : report.bands()) {
         const std::string name(band->className());
         atLeastZero(name + ".Height", band->height());
         atLeastZero(name + ".BottomOffset", band->bottomOffset());
         atLeastZero(name + ".PrintPosition", band->printPosition());
+        if (band->printPosition() >= printable)
+            refuse(name + ".PrintPosition", band->printPosition(),
+                   "it must lie inside the page's printable height of " +
+                       FloatText(static_cast<double>(printable.micrometres()) / 1000) + " mm");
     }
     if (!Pagination(pageGeometryOf(report), 1).detailFits())
         refuse("TppDetailBand.Height", report.band(BandKind::Detail)->height(),

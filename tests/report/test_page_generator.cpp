@@ -482,6 +482,9 @@ TEST(PageGenerator, RefusesLayoutsThatWouldLoseLabels)
         {"a billion columns", [](TppReport& r) { r.setColumns(1000000000); },
          "Invalid layout: Columns is 1000000000; columns of 40 mm start on the page for at most 3"},
         {"no columns", [](TppReport& r) { r.setColumns(0); }, "Invalid layout: Columns is 0; it must be 1 or more"},
+        {"a band placed below the page", [](TppReport& r) { r.band(BandKind::Detail)->setPrintPosition(mm(80)); },
+         "Invalid layout: TppDetailBand.PrintPosition is 80 mm; it must lie inside the page's printable height of 80 "
+         "mm"},
         {"a header that leaves no room", [](TppReport& r) { r.band(BandKind::Header)->setHeight(mm(75)); },
          "Invalid layout: TppDetailBand.Height is 20 mm; with the header, the footer and its print position it does "
          "not fit on the page"},
