@@ -3,9 +3,11 @@
 #include "files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -80,6 +82,25 @@ std::string folderOf(const std::string& path)
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
+
+// Holds back the signals that stop a program (their handlers remove the listed temporaries) while it lives.
+class SignalsHeld {
+public:
+    SignalsHeld()
+    {
+        sigset_t held;
+        ::sigemptyset(&held);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            ::sigaddset(&held, signal);
+        ::pthread_sigmask(SIG_BLOCK, &held, &before_);
+    }
+    ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t before_{};
+};
 
 // Refuses an output that is one of the inputs: the same device and inode, whatever names lead to it.
 void refuseInputs(const struct stat& output, std::span<const std::string> inputs, const std::string& target)
@@ -157,6 +178,8 @@ void SafeOutputFile::openDirect(std::span<const std::string> inputs, Access acce
 void SafeOutputFile::openTemporary(const std::string& folder)
 {
     writePath_ = folder + fs::path(resolved_).filename().string() + ".XXXXXX";
+    // A signal between making the file and listing it would leave it behind.
+    const SignalsHeld held;
     fd_ = ::mkostemp(writePath_.data(), O_CLOEXEC);
     if (fd_ < 0)
         throw EInOutError::fromErrno(errno, target_);
@@ -167,8 +190,9 @@ void SafeOutputFile::openTemporary(const std::string& folder)
 void SafeOutputFile::discard()
 {
     if (temporary_) {
-        listing_.reset();
+        // Removed before it leaves the list, so that no signal in between can leave it behind.
         ::unlink(writePath_.c_str());
+        listing_.reset();
         temporary_ = false;
     }
     closeFd(fd_);
