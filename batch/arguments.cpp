@@ -19,7 +19,12 @@ Arguments::Arguments(const std::vector<std::string>& words, const std::vector<st
 {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (word.size() < 2 || word[0] != '-' || word == "--" || (word[1] >= '0' && word[1] <= '9')) {
+        if (word == "--") {
+            // Ends the options, so that a file whose name starts with "-" can be named.
+            positional_.insert(positional_.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
+            break;
+        }
+        if (word.size() < 2 || word[0] != '-' || (word[1] >= '0' && word[1] <= '9')) {
             positional_.push_back(word);
             continue;
         }

@@ -15,7 +15,8 @@ public:
     using KestrovaError::KestrovaError;
 };
 
-// The words after the command name: "--name value" options and plain positional words.
+// The words after the command name: "--name value" options and plain positional words; every word after "--"
+// is positional.
 class Arguments {
 public:
     // `valueOptions` take a value ("--start 5" or "--start=5"); `flagOptions` stand alone ("--verbose").

@@ -25,10 +25,12 @@ int runImport(const std::vector<std::string>& words)
         std::cerr << error.what() << "\n";
         status = 1;
     }
+    // Neither output may replace the file read.
+    const std::span<const std::string> inputs(arguments.positional());
     if (textFile || !workbookFile)
-        writeTextListTo(table, textFile);
+        writeTextListTo(table, textFile, inputs);
     if (workbookFile)
-        ExportWorkbook(table, *workbookFile);
+        ExportWorkbook(table, *workbookFile, {}, inputs);
     return status;
 }
 

@@ -97,6 +97,14 @@ report::DeviceOptions deviceOptions(const Arguments& arguments, const report::De
     options.copies = arguments.optionalInteger("--copies").value_or(options.copies);
     if (const auto resolution = arguments.optionalInteger("--resolution"))
         options.resolution = *resolution;
+    // The layout and the list are read by the job; no output may replace them.
+    options.inputFiles.push_back(arguments.required("--template"));
+    for (const char* list : {"--ids", "--csv"})
+        if (const auto file = arguments.option(list))
+            options.inputFiles.push_back(*file);
+    // Each file put in place is named, so that images of an earlier, longer run beside them are not taken for
+    // this run's pages.
+    options.fileWritten = [](const std::string& file) { std::cout << "Wrote " << file << "\n"; };
     if (const auto output = arguments.option("-o")) {
         options.fileName = *output;
         options.printToFile = !device.fileDevice;

@@ -17,7 +17,8 @@ std::span<const Command> commands()
                 "otherwise a plain ID file) and writes the text list to OUT.TXT and the workbook to\n"
                 "OUT.XLSX; with neither named, the text list goes to standard output. When the import\n"
                 "fails, its error is printed, the list as far as it was read is still written, and the\n"
-                "exit status is 1.",
+                "exit status is 1. Workbook cells show a byte that code page 874 leaves undefined as\n"
+                "U+FFFD; the text list keeps the byte.",
                 runImport},
         Command{"qr", "qr TEXT [--margin N] [--size N] [--level N] -o FILE.png",
                 "Writes the QR code picture that GetQRCodeImageEx puts into a layout as a PNG file: TEXT\n"
@@ -46,7 +47,8 @@ std::span<const Command> commands()
                 "default printer; a name CUPS does not know is an error); the printer with -o OUT\n"
                 "writes the PDF it would print to OUT instead. The pages go to the printer as one job\n"
                 "when all are made; a job that fails sends nothing and leaves no file. Long jobs show\n"
-                "their progress on standard error.",
+                "their progress on standard error. Each file written is named on standard output\n"
+                "(\"Wrote OUT\"); images of an earlier, longer run are left as they are.",
                 runPrint},
     };
     return table;

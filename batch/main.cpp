@@ -1,9 +1,11 @@
 #include "arguments.h"
 #include "commands.h"
 
+#include "common/safe_output.h"
 #include "reportfuncs/registration.h"
 
 #include <algorithm>
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -31,7 +33,20 @@ void printHelp(std::ostream& out)
         }
         out << "\n";
     }
-    out << "Errors are printed on standard error and the exit status is then 1.\n";
+    out << "Outputs: a file is replaced only when complete (a failed or interrupted run leaves an earlier\n"
+           "file as it was); a FIFO or a device is written to, never replaced; a symbolic link is followed;\n"
+           "a file that the command reads is never written over. \"--\" ends the options, so that a\n"
+           "file whose name starts with \"-\" can be named.\n\n"
+           "Errors are printed on standard error and the exit status is then 1.\n";
+}
+
+// Ctrl+C or a kill takes away the temporary file of an output being written, then ends the program as the
+// signal would have: the earlier file at that name stays as it was.
+extern "C" void removeTemporariesAndStop(int signal)
+{
+    kestrova::removeTemporaryFiles();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
 }
 
 const Command* findCommand(const std::string& name)
@@ -46,6 +61,8 @@ const Command* findCommand(const std::string& name)
 
 int main(int argc, char** argv)
 {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, removeTemporariesAndStop);
     // The report functions are registered for the whole run, as in the desktop program.
     const kestrova::ReportFunctionRegistration reportFunctions;
     const std::vector<std::string> words(argv + 1, argv + argc);

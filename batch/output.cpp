@@ -6,10 +6,10 @@
 
 namespace kestrova::batch {
 
-void writeTextListTo(QData& table, const std::optional<std::string>& fileName)
+void writeTextListTo(QData& table, const std::optional<std::string>& fileName, std::span<const std::string> inputs)
 {
     if (fileName)
-        ExportTextList(table, *fileName);
+        ExportTextList(table, *fileName, {}, inputs);
     else
         WriteTextList(table, stdout, "standard output");
 }

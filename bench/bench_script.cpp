@@ -75,4 +75,21 @@ void LoopInsideOneCall(benchmark::State& state)
 }
 BENCHMARK(LoopInsideOneCall);
 
+// Building a string one character at a time: the cost per character must stay flat as the string grows.
+void AppendToAString(benchmark::State& state)
+{
+    ScriptModule module(R"(
+        function Build(n: Integer): Integer;
+        var i: Integer; s: String;
+        begin
+          for i := 1 to n do s := s + 'x';
+          Result := Length(s);
+        end;)");
+    Value n(static_cast<std::int32_t>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(module.call("Build", {&n, 1}));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(AppendToAString)->Arg(10000)->Arg(100000)->Arg(1000000);
+
 } // namespace

@@ -8,4 +8,5 @@
 #include "ini_file.h"
 #include "line_reader.h"
 #include "numbers.h"
+#include "safe_output.h"
 #include "text.h"

@@ -93,12 +93,13 @@ std::string describe(char32_t c)
 
 } // namespace
 
-std::string cp874ToUtf8(std::string_view cp874)
+std::string cp874ToUtf8(std::string_view cp874, UnassignedBytes unassigned)
 {
+    const bool replace = unassigned == UnassignedBytes::Replacement;
     std::string out;
     out.reserve(cp874.size() * 3);
     for (unsigned char b : cp874)
-        appendUtf8(out, unicodeTable[b]);
+        appendUtf8(out, replace && isUnassigned(b) ? char32_t{0xFFFD} : unicodeTable[b]);
     return out;
 }
 

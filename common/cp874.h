@@ -9,9 +9,14 @@ namespace kestrova {
 // Text inside the program is code page 874 (Windows Thai), one byte per character. These convert at the
 // edges: widgets, PDF text, workbook cells, template files.
 
-// Every byte has a character, so this never fails; bytes that the code page leaves unassigned map to
-// private-use characters (U+F700 + byte) and come back unchanged through utf8ToCp874.
-std::string cp874ToUtf8(std::string_view cp874);
+// What a byte that the code page leaves unassigned becomes.
+enum class UnassignedBytes {
+    PrivateUse,  // U+F700 + byte, which comes back unchanged through utf8ToCp874
+    Replacement, // U+FFFD, for a reader outside the program, which would show a private-use character as nothing
+};
+
+// Every byte has a character, so this never fails.
+std::string cp874ToUtf8(std::string_view cp874, UnassignedBytes unassigned = UnassignedBytes::PrivateUse);
 
 // The code page 874 byte of a character, or nothing when the code page cannot hold it.
 std::optional<unsigned char> cp874Byte(char32_t codePoint);

@@ -2,7 +2,9 @@
 
 #include "errors.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace kestrova {
@@ -12,7 +14,8 @@ constexpr std::size_t bufferSize = 1 << 16;
 constexpr char endOfFile = 26;
 } // namespace
 
-LineReader::LineReader(const std::string& path) : path_(path), buffer_(bufferSize, '\0')
+LineReader::LineReader(const std::string& path, LineLimit limit)
+    : path_(path), buffer_(bufferSize, '\0'), limit_(std::move(limit))
 {
     file_.reset(std::fopen(path.c_str(), "rb"));
     if (!file_)
@@ -40,9 +43,33 @@ bool LineReader::fill()
     return true;
 }
 
+void LineReader::keep(std::string& line, const char* bytes, std::size_t count)
+{
+    if (limit_.widths.empty()) {
+        line.append(bytes, count);
+        return;
+    }
+    while (count > 0 && field_ < limit_.widths.size()) {
+        const void* found = limit_.separator ? std::memchr(bytes, limit_.separator, count) : nullptr;
+        const std::size_t run = found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes) : count;
+        const std::size_t taken = std::min(run, limit_.widths[field_] - fieldLength_);
+        line.append(bytes, taken);
+        fieldLength_ += taken;
+        if (!found)
+            return;
+        bytes += run + 1;
+        count -= run + 1;
+        fieldLength_ = 0;
+        if (++field_ < limit_.widths.size())
+            line += limit_.separator;
+    }
+}
+
 bool LineReader::next(std::string& line)
 {
     line.clear();
+    field_ = 0;
+    fieldLength_ = 0;
     bool lineStarted = false; // a byte of this line was consumed, even a dropped CR
     bool pendingCr = false;   // a CR at the end of the buffer, whose fate depends on the next byte
     const auto consumeTo = [this](std::size_t at) {
@@ -66,7 +93,7 @@ bool LineReader::next(std::string& line)
             const char c = data[i];
             if (c != '\n' && c != '\r' && c != endOfFile)
                 continue;
-            line.append(data + runStart, i - runStart);
+            keep(line, data + runStart, i - runStart);
             if (c == '\n') {
                 consumeTo(i + 1);
                 return true;
@@ -87,7 +114,7 @@ bool LineReader::next(std::string& line)
             }
             runStart = i + 1;
         }
-        line.append(data + runStart, end_ - runStart);
+        keep(line, data + runStart, end_ - runStart);
         lineStarted = lineStarted || end_ > begin_;
         consumeTo(end_);
     }

@@ -4,15 +4,24 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kestrova {
+
+// What of each line a LineReader keeps, so that the memory a line takes stays bounded however long it is. With
+// no widths everything is kept; with no separator, the first widths[0] bytes; with one, each field up to its
+// width and the separators between them, the line's rest after the last field being dropped.
+struct LineLimit {
+    std::vector<std::size_t> widths;
+    char separator = 0;
+};
 
 // Reads a text file line by line: LF or CR LF ends a line, a CR not followed by LF is dropped, byte 26
 // (Ctrl+Z) ends the file, lines have no length limit, and a line end after the last line adds no empty line.
 // Opening and reading failures raise EInOutError ("File not found", ...). The file is closed by the destructor.
 class LineReader {
 public:
-    explicit LineReader(const std::string& path);
+    explicit LineReader(const std::string& path, LineLimit limit = {});
 
     // The next line into `line`; false at the end of the file.
     bool next(std::string& line);
@@ -23,6 +32,7 @@ public:
 
 private:
     bool fill();
+    void keep(std::string& line, const char* bytes, std::size_t count);
 
     struct FileCloser {
         void operator()(std::FILE* f) const { std::fclose(f); }
@@ -35,6 +45,9 @@ private:
     std::uint64_t consumed_ = 0;
     std::uint64_t size_ = 0;
     bool atEnd_ = false;
+    LineLimit limit_;
+    std::size_t field_ = 0;       // the field of the line being read
+    std::size_t fieldLength_ = 0; // its bytes kept so far
 };
 
 } // namespace kestrova

@@ -6,6 +6,7 @@
 #include "qdata.h"
 
 #include <iterator>
+#include <new>
 #include <vector>
 
 namespace kestrova {
@@ -14,20 +15,35 @@ namespace {
 
 constexpr std::size_t plainIdLength = 11;
 
-// Empties the table, then appends one record per line of the file and lets `fill` assign its fields.
+// Lines read before the table is sized from the file's size and their average length.
+constexpr std::uint64_t linesBeforeSizing = 4096;
+
+// Empties the table, then appends one record per line of the file (as far as `limit` keeps it) and lets `fill`
+// assign its fields. Running out of memory stops the import with EOutOfMemory; the records read stay.
 template <typename Fill>
-void importLines(QData& table, const std::string& fileName, const ProgressCallback& progress, Fill fill)
+void importLines(QData& table, const std::string& fileName, const ProgressCallback& progress, LineLimit limit,
+                 Fill fill)
 {
     const QData::BulkUpdate oneSummary(table);
     // Emptied before the file is opened: the old list is gone even when the file cannot be read.
     table.empty();
-    LineReader reader(fileName);
+    LineReader reader(fileName, std::move(limit));
     std::string line;
-    for (std::uint64_t lines = 1; reader.next(line); ++lines) {
-        table.append();
-        fill(table, line);
-        if (progress && lines % progressStep == 0)
-            progress(reader.position(), reader.size());
+    try {
+        for (std::uint64_t lines = 1; reader.next(line); ++lines) {
+            table.append();
+            fill(table, line);
+            if (progress && lines % progressStep == 0)
+                progress(reader.position(), reader.size());
+            // Sized once from the lines so far, rather than doubled as it grows (which holds up to twice the list).
+            if (lines == linesBeforeSizing && reader.size() > reader.position())
+                table.reserveForAppend(
+                    static_cast<std::size_t>((reader.size() - reader.position()) * lines / reader.position()) + 1);
+        }
+    } catch (const std::bad_alloc&) {
+        table.first();
+        throw EOutOfMemory("Out of memory: the list holds the " + std::to_string(table.recordCount()) +
+                           " records read before memory ran out");
     }
     table.first();
 }
@@ -43,14 +59,16 @@ std::string slideIdOfSpecimen(std::string_view specimenNo)
     return id;
 }
 
+// The fields of a CSV line, in order.
+constexpr Field specimenFields[] = {Field::SPECIMENNO, Field::NAME1, Field::NAME2, Field::HN, Field::SPECIMEN};
+
 void fillSpecimen(QData& table, std::string_view line)
 {
-    static constexpr Field targets[] = {Field::SPECIMENNO, Field::NAME1, Field::NAME2, Field::HN, Field::SPECIMEN};
     const std::vector<std::string> fields = SplitByComma(line);
-    for (std::size_t i = 0; i < std::size(targets); ++i) {
+    for (std::size_t i = 0; i < std::size(specimenFields); ++i) {
         if (i >= fields.size())
             throw EListError::indexOutOfBounds(static_cast<long long>(i));
-        table.setField(targets[i], fields[i]);
+        table.setField(specimenFields[i], fields[i]);
     }
     // Read back from the record, so that a specimen number cut to its width gives the ID of what is stored.
     table.setField(Field::ID, slideIdOfSpecimen(table.field(Field::SPECIMENNO)));
@@ -60,13 +78,16 @@ void fillSpecimen(QData& table, std::string_view line)
 
 void ImportIDFile(QData& table, const std::string& fileName, const ProgressCallback& progress)
 {
-    importLines(table, fileName, progress,
-                [](QData& t, std::string_view line) { t.setField(Field::ID, line.substr(0, plainIdLength)); });
+    importLines(table, fileName, progress, {{plainIdLength}, 0},
+                [](QData& t, std::string_view line) { t.setField(Field::ID, line); });
 }
 
 void ImportSpecimenCSV(QData& table, const std::string& fileName, const ProgressCallback& progress)
 {
-    importLines(table, fileName, progress, fillSpecimen);
+    LineLimit fields{{}, ','};
+    for (const Field field : specimenFields)
+        fields.widths.push_back(fieldInfo(field).width);
+    importLines(table, fileName, progress, std::move(fields), fillSpecimen);
 }
 
 ListFileFormat ListFileFormatOf(std::string_view fileName)

@@ -2,6 +2,8 @@
 
 #include "progress.h"
 
+#include "common/errors.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,10 +11,19 @@ namespace kestrova {
 
 class QData;
 
+// Memory ran out during an import: "Out of memory: the list holds the N records read before memory ran out".
+class EOutOfMemory : public KestrovaError {
+public:
+    using KestrovaError::KestrovaError;
+};
+
 // Both readers empty the table before they open the file, append one record per line in file order and move
 // to the first record at the end, which stores the last one. Lines end with LF or CR LF, a lone CR is dropped,
 // Ctrl+Z ends the file. Opening and reading failures raise EInOutError ("File not found", ...); the file is
-// closed on every path. The table's observers hear one summary of the whole import.
+// closed on every path. The table's observers hear one summary of the whole import. A line is kept only as far
+// as its fields can hold (11 characters, or each CSV field up to its width), so a line of any length takes
+// little memory; the table is sized from the file's size. Running out of memory raises EOutOfMemory, the records
+// read so far staying in the table.
 
 // A plain ID file: the first 11 characters of each line, as they are, become the record's ID.
 void ImportIDFile(QData& table, const std::string& fileName, const ProgressCallback& progress = {});

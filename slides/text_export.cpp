@@ -1,11 +1,12 @@
 #include "text_export.h"
 
 #include "common/errors.h"
-#include "common/files.h"
+#include "common/safe_output.h"
 #include "qdata.h"
 
 #include <cerrno>
-#include <memory>
+#include <functional>
+#include <string_view>
 
 namespace kestrova {
 
@@ -19,19 +20,11 @@ EInOutError streamError(const std::string& name)
     return EInOutError::fromErrno(errno != 0 ? errno : EIO, name);
 }
 
-} // namespace
-
-void WriteTextList(QData& table, std::FILE* out, const std::string& nameForErrors, const ProgressCallback& progress)
+// Lines are gathered in a large buffer and handed to `write` in blocks: a million records take one pass.
+void writeLines(QData& table, const std::function<void(std::string_view)>& write, const ProgressCallback& progress)
 {
-    // Lines are gathered in a large buffer and written in blocks: a million records take one pass.
     std::string block;
     block.reserve(blockSize);
-    const auto flush = [&] {
-        errno = 0;
-        if (!block.empty() && std::fwrite(block.data(), 1, block.size(), out) != block.size())
-            throw streamError(nameForErrors);
-        block.clear();
-    };
     // The walk reads the records in place and moves the cursor once at the end, so that a grid watching the
     // table is not repositioned for every record.
     table.first();
@@ -41,8 +34,10 @@ void WriteTextList(QData& table, std::FILE* out, const std::string& nameForError
         block += record.get(Field::ID);
         block += record.get(Field::CRC);
         block += "\r\n";
-        if (block.size() > blockSize - 64)
-            flush();
+        if (block.size() > blockSize - 64) {
+            write(block);
+            block.clear();
+        }
         if (progress && (row + 1) % progressStep == 0)
             progress(row + 1, total);
     }
@@ -50,27 +45,38 @@ void WriteTextList(QData& table, std::FILE* out, const std::string& nameForError
         table.moveTo(total - 1);
         table.next(); // past the last record: the end-of-table flag, the cursor staying on the last record
     }
-    flush();
+    if (!block.empty())
+        write(block);
+}
+
+} // namespace
+
+void WriteTextList(QData& table, std::FILE* out, const std::string& nameForErrors, const ProgressCallback& progress)
+{
+    const auto write = [&](std::string_view block) {
+        errno = 0;
+        if (std::fwrite(block.data(), 1, block.size(), out) != block.size())
+            throw streamError(nameForErrors);
+    };
+    writeLines(table, write, progress);
     errno = 0;
     if (std::fflush(out) != 0)
         throw streamError(nameForErrors);
 }
 
+void ExportTextList(QData& table, const std::string& fileName, const ProgressCallback& progress,
+                    std::span<const std::string> inputs)
+{
+    // The list takes the file's place only when complete: a failed or killed export leaves the earlier list.
+    SafeOutputFile file(fileName, inputs);
+    writeLines(
+        table, [&file](std::string_view block) { file.write(block); }, progress);
+    file.commit();
+}
+
 void ExportTextList(QData& table, const std::string& fileName, const ProgressCallback& progress)
 {
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    // Root could write a read-only file; the operator expects it to be refused like anywhere else.
-    if (isReadOnlyFile(fileName))
-        throw EInOutError::fromErrno(EACCES, fileName);
-    std::unique_ptr<std::FILE, Closer> file(std::fopen(fileName.c_str(), "wb"));
-    if (!file)
-        throw EInOutError::fromErrno(errno, fileName);
-    WriteTextList(table, file.get(), fileName, progress);
-    errno = 0;
-    if (std::fclose(file.release()) != 0)
-        throw streamError(fileName);
+    ExportTextList(table, fileName, progress, {});
 }
 
 } // namespace kestrova

@@ -1,14 +1,11 @@
 #include "workbook_export.h"
 
 #include "common/cp874.h"
-#include "common/files.h"
+#include "common/safe_output.h"
 #include "internal/sheet_writer.h"
 #include "qdata.h"
 
-#include <cerrno>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kestrova {
 
@@ -29,55 +26,17 @@ void createDirectoryOf(const std::string& fileName)
         throw EQExportError("Unable to create directory " + directory.string() + ": " + error.message());
 }
 
-// A file beside the target that takes the target's place only once it is complete, so that a failed export
-// leaves no broken workbook behind and an older one intact.
-class ReplacementFile {
-public:
-    explicit ReplacementFile(const std::string& target) : target_(target), path_(target + ".XXXXXX")
-    {
-        const int fd = ::mkstemp(path_.data());
-        if (fd < 0)
-            throw EInOutError::fromErrno(errno, target_);
-        ::close(fd);
-    }
-    ~ReplacementFile()
-    {
-        if (!committed_)
-            ::unlink(path_.c_str());
-    }
-    ReplacementFile(const ReplacementFile&) = delete;
-    ReplacementFile& operator=(const ReplacementFile&) = delete;
-
-    const std::string& path() const { return path_; }
-
-    void commit()
-    {
-        struct stat old {};
-        // A replaced workbook keeps its permissions; a new one gets the usual 0644.
-        ::chmod(path_.c_str(), ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-        if (::rename(path_.c_str(), target_.c_str()) != 0)
-            throw EInOutError::fromErrno(errno, target_);
-        committed_ = true;
-    }
-
-private:
-    std::string target_;
-    std::string path_;
-    bool committed_ = false;
-};
-
 } // namespace
 
-void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCallback& progress)
+void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCallback& progress,
+                    std::span<const std::string> inputs)
 {
     if (fileName.empty())
         throw EQExportError("Result file name not present");
     createDirectoryOf(fileName);
-    // Root could replace a read-only file; the operator expects it to be refused like anywhere else.
-    if (isReadOnlyFile(fileName))
-        throw EInOutError::fromErrno(EACCES, fileName);
-    ReplacementFile file(fileName);
-    internal::SheetWriter sheet(file.path(), fileName, sheetTitle);
+    // The workbook's writer seeks in its file, so a FIFO or a device gets the finished workbook copied to it.
+    SafeOutputFile file(fileName, inputs, SafeOutputFile::Access::Seekable);
+    internal::SheetWriter sheet(file.writePath(), fileName, sheetTitle);
     sheet.setFooter(pageFooter);
     for (std::uint16_t column = 0; column < fieldCount; ++column)
         sheet.writeText(0, column, std::string(fieldInfos[column].name), true);
@@ -88,12 +47,17 @@ void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCal
         const SlideRecord& record = table.record(row);
         for (std::uint16_t column = 0; column < fieldCount; ++column)
             sheet.writeText(static_cast<std::uint32_t>(row + 1), column,
-                            cp874ToUtf8(record.get(static_cast<Field>(column))));
+                            cp874ToUtf8(record.get(static_cast<Field>(column)), UnassignedBytes::Replacement));
         if (progress && (row + 1) % progressStep == 0)
             progress(row + 1, total);
     }
     sheet.close();
     file.commit();
+}
+
+void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCallback& progress)
+{
+    ExportWorkbook(table, fileName, progress, {});
 }
 
 } // namespace kestrova

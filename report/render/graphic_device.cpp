@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ constexpr std::array imageFormats = {
 // that a cancelled or failed job leaves no image behind and replaces none.
 class GraphicDevice : public OutputDevice {
 public:
-    explicit GraphicDevice(const DeviceOptions& options) : resolution_(options.resolution)
+    explicit GraphicDevice(const DeviceOptions& options) : options_(options), resolution_(options.resolution)
     {
         if (resolution_ <= 0)
             throw EDeviceError("The resolution must be more than 0 dots per inch");
@@ -52,10 +53,12 @@ public:
                 format_ = format.writerFormat;
         if (!format_)
             throw EDeviceError("Graphic files are BMP, PNG, JPEG or TIFF files: " + options.fileName);
-        // A file that cannot be written is reported before any page is drawn.
-        OutputFile(pageFileName(1).toStdString());
+        // A file that cannot be written is reported before any page is drawn; it is opened once, since a FIFO
+        // opened and closed would tell its reader that the output had ended.
+        firstFile_.emplace(pageFileName(1).toStdString(), options_);
         if (!spool_.open())
             throw EInOutError("Cannot create file " + options.fileName + ": no room to hold the pages");
+        spoolListing_.emplace(spool_.fileName().toStdString());
     }
 
     void printPage(const Page& page) override
@@ -93,7 +96,8 @@ public:
         qint64 start = 0;
         for (int page = 0; page < pageCount(); ++page) {
             const qint64 end = pageEnds_[static_cast<std::size_t>(page)];
-            OutputFile file(pageFileName(page + 1).toStdString());
+            std::optional<OutputFile> later;
+            OutputFile& file = page == 0 ? *firstFile_ : later.emplace(pageFileName(page + 1).toStdString(), options_);
             const QByteArray bytes = spool_.read(end - start);
             if (bytes.size() != end - start)
                 throw EInOutError("Cannot read back the pages: " + spool_.errorString().toStdString());
@@ -112,12 +116,15 @@ private:
         return number == 1 ? base_ + '.' + suffix_ : base_ + '-' + QString::number(number) + '.' + suffix_;
     }
 
+    DeviceOptions options_;
     double resolution_;
     const char* format_ = nullptr;
     QString base_;
     QString suffix_;
+    std::optional<OutputFile> firstFile_;
     QTemporaryFile spool_;
-    std::vector<qint64> pageEnds_; // where each page's image ends in the spool file
+    std::optional<TemporaryFileListing> spoolListing_; // removed if the program is stopped by a signal
+    std::vector<qint64> pageEnds_;                     // where each page's image ends in the spool file
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrova::report {
 
@@ -44,6 +45,10 @@ struct DeviceOptions {
     bool collate = true;      // Printer: with several copies, each copy whole before the next
     double resolution = 300;  // GraphicFile, dots per inch
     bool printToFile = false; // Printer: write the printer's output as PDF to fileName instead (tests, no printer)
+    // Files the job reads (the layout, the list): a file device refuses to write over any of them.
+    std::vector<std::string> inputFiles;
+    // Told of each file a file device has put in place, in order; the GraphicFile device writes several.
+    std::function<void(const std::string& fileName)> fileWritten;
 };
 
 // The registry the print dialog lists. A file device writes a file; the others do not. "Screen" is the

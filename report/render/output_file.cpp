@@ -1,22 +1,44 @@
 #include "internal/output_file.h"
 
 #include "common/errors.h"
-#include "common/files.h"
 
 namespace kestrova::report::internal {
 
-OutputFile::OutputFile(const std::string& fileName) : fileName_(fileName), file_(QString::fromStdString(fileName))
+namespace {
+
+SafeOutputFile openOutput(const std::string& fileName, std::span<const std::string> inputs)
 {
-    // A read-only file is refused even where the user could replace it (root, or a writable directory).
-    if (fileName.empty() || isReadOnlyFile(fileName) || !file_.open(QIODevice::WriteOnly))
+    try {
+        return SafeOutputFile(fileName, inputs);
+    } catch (const EOutputRefused&) {
+        throw;
+    } catch (const EInOutError&) {
+        throw EInOutError("Cannot create file " + fileName);
+    }
+}
+
+} // namespace
+
+OutputFile::OutputFile(const std::string& fileName, const DeviceOptions& options)
+    : file_(openOutput(fileName, options.inputFiles)), written_(options.fileWritten)
+{
+    if (!device_.open(file_.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         throw EInOutError("Cannot create file " + fileName);
 }
 
 void OutputFile::commit()
 {
-    // QSaveFile's commit misses a failure of its last flush (a full disk) and would put a cut file in place.
-    if (!file_.flush() || !file_.commit())
-        throw EInOutError("Cannot write file " + fileName_ + ": " + file_.errorString().toStdString());
+    // A failure of the last flush (a full disk) must not put a cut file in place.
+    if (!device_.flush())
+        throw EInOutError("Cannot write file " + fileName() + ": " + device_.errorString().toStdString());
+    device_.close();
+    try {
+        file_.commit();
+    } catch (const EInOutError& error) {
+        throw EInOutError("Cannot write file " + fileName() + ": " + error.what());
+    }
+    if (written_)
+        written_(fileName());
 }
 
 } // namespace kestrova::report::internal

@@ -79,6 +79,12 @@ bool drawsText(const ReportElement& element)
 
 enum class PageContent { Everything, Text };
 
+const TppReport& checked(const TppReport& report)
+{
+    checkLayoutGeometry(report);
+    return report;
+}
+
 void requirePage(int index, int pageCount)
 {
     if (index < 0 || index >= pageCount)
@@ -109,7 +115,7 @@ PageGeometry pageGeometryOf(const TppReport& report)
 
 struct PageGenerator::Impl {
     Impl(const TppReport& report, TppDBPipeline& pipeline)
-        : layout(report), pipeline(pipeline), events(layout, &pipeline),
+        : layout(checked(report)), pipeline(pipeline), events(layout, &pipeline),
           records(static_cast<std::int64_t>(pipeline.recordCount())),
           pagination(pageGeometryOf(layout), records == 0 && !pipeline.skipWhenNoRecords() ? 1 : records),
           printDateTime(script::currentDateTime())
@@ -140,6 +146,29 @@ struct PageGenerator::Impl {
     }
 
     void printBand(BandKind kind, QPointF origin, std::optional<std::size_t> current, Page& page, PageContent wanted)
+    {
+        try {
+            runBand(kind, origin, current, page, wanted);
+        } catch (const EPageError&) {
+            throw;
+        } catch (const KestrovaError& error) {
+            throw EPageError(placeOf(current, page) + error.what());
+        }
+    }
+
+    // Where a failure arose: the page, and the record by its position in the list and its ID when it has one.
+    std::string placeOf(std::optional<std::size_t> current, const Page& page) const
+    {
+        std::string place = "Page " + std::to_string(page.index + 1);
+        if (current) {
+            place += ", record " + std::to_string(*current + 1);
+            if (const auto id = pipeline.fieldByName("ID"))
+                place += " (ID " + std::string(pipeline.fieldText(*current, *id)) + ")";
+        }
+        return place + ": ";
+    }
+
+    void runBand(BandKind kind, QPointF origin, std::optional<std::size_t> current, Page& page, PageContent wanted)
     {
         const std::optional<PreparedBand>& prepared = bands[static_cast<std::size_t>(kind)];
         if (!prepared)

@@ -75,6 +75,10 @@ public:
     std::optional<Length> titleTop(int page) const;
     std::optional<Length> summaryTop(int page) const;
 
+    // False when the detail band cannot print a row between the header and the footer of a page (after the
+    // first, which a title may fill): its records would be placed below the page's printable area.
+    bool detailFits() const { return !geometry_.detail.present || fittingRows(1) > 0; }
+
 private:
     Length headerBottom() const;
     Length bodyTop(int page) const;

@@ -13,7 +13,7 @@ constexpr int pdfResolution = 1200;
 class PdfDevice : public OutputDevice {
 public:
     explicit PdfDevice(const DeviceOptions& options)
-        : file_(options.fileName), pages_(file_.device(), options.documentName)
+        : file_(options.fileName, options), pages_(file_.device(), options.documentName)
     {
     }
 

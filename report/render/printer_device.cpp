@@ -32,7 +32,7 @@ public:
     explicit PrinterDevice(const DeviceOptions& options) : options_(options)
     {
         if (options.printToFile) {
-            file_.emplace(options.fileName);
+            file_.emplace(options.fileName, options);
             pages_.emplace(file_->device(), options.documentName);
             return;
         }
@@ -40,6 +40,7 @@ public:
         if (!spool_.open())
             throw EDeviceError("Cannot print to " + queue_->name() + ": cannot make a spool file in " +
                                QDir::tempPath().toStdString() + ": " + spool_.errorString().toStdString());
+        spoolListing_.emplace(spool_.fileName().toStdString());
         pages_.emplace(spool_, options.documentName);
     }
 
@@ -68,6 +69,7 @@ private:
     DeviceOptions options_;
     std::optional<CupsQueue> queue_;
     QTemporaryFile spool_;
+    std::optional<TemporaryFileListing> spoolListing_; // removed if the program is stopped by a signal
     std::optional<OutputFile> file_;
     std::optional<PdfPages> pages_; // draws into the spool or the file, so it must go first
     std::optional<QPageSize> paper_;

@@ -5,11 +5,36 @@
 
 #include "common/cp874.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kestrova::report::internal {
 
 namespace {
+
+// Pictures larger than this are not shown: no label picture comes near it.
+constexpr off_t largestPicture = 64 << 20;
+
+// The picture in a file named by a field. Only a regular file is read, and it is opened without waiting, so that
+// a field naming a FIFO or a device cannot stop the print; anything else shows nothing.
+QImage pictureFile(const std::string& fileName)
+{
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return {};
+    QFile file;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > largestPicture ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+    return QImage::fromData(file.readAll());
+}
 
 // A line along one edge of the box, drawn inside it; a double line adds a second one a line's width further in.
 void renderLine(const TppLine& line, const QRectF& box, std::vector<DisplayItem>& items)
@@ -99,8 +124,7 @@ void renderGraphic(const ReportElement& element, std::string_view content, QPoin
     case ElementKind::DBImage:
         // The field names a picture file; an empty field or a file that is not a picture shows nothing.
         if (!content.empty())
-            renderPicture(static_cast<const TppDBImage&>(element), QImage(QString::fromStdString(cp874ToUtf8(content))),
-                          box, items);
+            renderPicture(static_cast<const TppDBImage&>(element), pictureFile(cp874ToUtf8(content)), box, items);
         break;
     default: break;
     }

@@ -78,7 +78,7 @@ std::string characterGrid(const Page& page)
 class TextDevice : public OutputDevice {
 public:
     TextDevice(const DeviceOptions& options, std::string (*format)(const Page&), std::string_view pageSeparator)
-        : file_(options.fileName), format_(format), pageSeparator_(pageSeparator)
+        : file_(options.fileName, options), format_(format), pageSeparator_(pageSeparator)
     {
     }
 

@@ -6,6 +6,10 @@
 
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace kestrova::report::internal {
 
 namespace {
@@ -51,6 +55,33 @@ void wrap(const QString& paragraph, double width, const FontCache::Entry& font, 
     }
 }
 
+// Thai vowels and tone marks take no width of their own and stack on a consonant, up to three on one.
+constexpr double charactersPerAdvance = 4;
+
+// The part of the text that can show in the block, in `kept` when it had to be cut: the lines that fit down the box
+// (with word wrap, the characters of those lines in all), each cut at the characters that fit across it.
+std::string_view shownPart(std::string_view text, const TextBlock& block, const FontCache::Entry& font,
+                           std::string& kept)
+{
+    const double height = std::max(0.0, block.box.height());
+    const auto lines = static_cast<std::size_t>(height / font.lineSpacing()) + 1;
+    const auto perLine =
+        static_cast<std::size_t>(std::max(0.0, block.box.width()) / font.narrowest * charactersPerAdvance) + 2;
+    if (block.wordWrap)
+        return text.substr(0, lines * perLine);
+    if (text.size() <= perLine)
+        return text;
+    kept.clear();
+    for (std::size_t line = 0; line < lines && !text.empty(); ++line) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        kept.append(text.substr(0, std::min(end, perLine)));
+        kept += '\n';
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    kept.pop_back();
+    return kept;
+}
+
 double alignedLeft(const QRectF& box, double advance, Alignment alignment)
 {
     switch (alignment) {
@@ -69,14 +100,24 @@ const FontCache::Entry& FontCache::get(const FontSpec& fontSpec)
         if (entry.fontSpec == fontSpec)
             return entry;
     const QFont font = pageFont(fontSpec);
-    return entries_.emplace_back(Entry{fontSpec, font, QFontMetricsF(font), fontScale(fontSpec)});
+    Entry& entry = entries_.emplace_back(Entry{fontSpec, font, QFontMetricsF(font), fontScale(fontSpec)});
+    double narrowest = std::numeric_limits<double>::infinity();
+    for (int byte = 0x21; byte <= 0xFF; ++byte) {
+        const std::string character(1, static_cast<char>(byte));
+        if (const double advance = entry.advance(QString::fromStdString(cp874ToUtf8(character))); advance > 0)
+            narrowest = std::min(narrowest, advance);
+    }
+    entry.narrowest = std::isfinite(narrowest) ? narrowest : 1;
+    return entry;
 }
 
-void layOutText(std::string_view text, const TextBlock& block, FontCache& fonts, std::vector<DisplayItem>& items)
+void layOutText(std::string_view whole, const TextBlock& block, FontCache& fonts, std::vector<DisplayItem>& items)
 {
-    if (text.empty())
+    if (whole.empty())
         return;
     const FontCache::Entry& font = fonts.get(block.font);
+    std::string kept;
+    const std::string_view text = shownPart(whole, block, font, kept);
     std::vector<Line> lines;
     for (QString& paragraph : paragraphsOf(QString::fromStdString(cp874ToUtf8(text)))) {
         if (block.wordWrap)

@@ -20,6 +20,11 @@ class Local final : public PlaceExpr {
 public:
     Local(Position pos, ScriptType type, int slot) : PlaceExpr(pos, std::move(type)), slot_(slot) {}
     Value& place(Frame& frame) const override { return frame.locals[slot_]; }
+    bool samePlace(const PlaceExpr& other) const override
+    {
+        const auto* local = dynamic_cast<const Local*>(&other);
+        return local && local->slot_ == slot_;
+    }
 
 private:
     int slot_;
@@ -29,6 +34,11 @@ class Global final : public PlaceExpr {
 public:
     Global(Position pos, ScriptType type, int slot) : PlaceExpr(pos, std::move(type)), slot_(slot) {}
     Value& place(Frame& frame) const override { return frame.runtime.globals[slot_]; }
+    bool samePlace(const PlaceExpr& other) const override
+    {
+        const auto* global = dynamic_cast<const Global*>(&other);
+        return global && global->slot_ == slot_;
+    }
 
 private:
     int slot_;
@@ -77,6 +87,16 @@ public:
         const Value left = left_->eval(frame);
         const Value right = right_->eval(frame);
         return atPosition(pos, [&] { return applyBinary(op_, left, right); });
+    }
+
+    // The right operand of `target + text` over strings.
+    ExprPtr takeAppendedText(const PlaceExpr& target)
+    {
+        const auto* left = dynamic_cast<const PlaceExpr*>(left_.get());
+        if (op_ != Tok::Plus || type.kind != TypeKind::String || !left || left->type.kind != TypeKind::String ||
+            right_->type.kind != TypeKind::String || !left->samePlace(target))
+            return nullptr;
+        return std::move(right_);
     }
 
 private:
@@ -160,6 +180,12 @@ ExprPtr makeUnary(Position pos, Tok op, ExprPtr operand, ScriptType type)
     if (const Value* value = operand->constant())
         return atPosition(pos, [&] { return makeLiteral(pos, type, applyUnary(op, *value)); });
     return std::make_unique<Unary>(pos, op, std::move(operand), std::move(type));
+}
+
+ExprPtr takeAppendedText(ExprPtr& value, const PlaceExpr& target)
+{
+    auto* binary = dynamic_cast<Binary*>(value.get());
+    return binary ? binary->takeAppendedText(target) : nullptr;
 }
 
 ExprPtr makeBinary(Position pos, Tok op, ExprPtr left, ExprPtr right, ScriptType type)

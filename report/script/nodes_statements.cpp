@@ -1,4 +1,5 @@
 #include "internal/nodes.h"
+#include "internal/operators.h"
 
 #include <algorithm>
 
@@ -31,6 +32,32 @@ private:
 
     ExprPtr target_;
     ExprPtr value_;
+};
+
+// `s := s + text` over strings: the text is added to the string where it is, so that a loop building a long
+// string takes time in proportion to its length rather than to its square.
+class Append final : public Stmt {
+public:
+    Append(Position pos, ExprPtr target, ExprPtr text) : Stmt(pos), target_(std::move(target)), text_(std::move(text))
+    {
+    }
+
+private:
+    Flow exec(Frame& frame) const override
+    {
+        const Value text = text_->eval(frame);
+        Value& place = static_cast<const PlaceExpr&>(*target_).place(frame);
+        atPosition(pos, [&] {
+            if (place.isString())
+                place.appendString(text.asString());
+            else
+                place = applyBinary(Tok::Plus, place, text);
+        });
+        return Flow::Normal;
+    }
+
+    ExprPtr target_;
+    ExprPtr text_;
 };
 
 class Evaluation final : public Stmt {
@@ -210,6 +237,8 @@ private:
 
 StmtPtr makeAssignment(Position pos, ExprPtr target, ExprPtr value)
 {
+    if (ExprPtr text = takeAppendedText(value, static_cast<const PlaceExpr&>(*target)))
+        return std::make_unique<Append>(pos, std::move(target), std::move(text));
     return std::make_unique<Assignment>(pos, std::move(target), std::move(value));
 }
 

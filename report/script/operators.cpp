@@ -186,8 +186,10 @@ Value applyBinary(Tok op, const Value& left, const Value& right)
 {
     if (isComparison(op))
         return compareValues(op, left, right);
-    if (op == Tok::Plus && left.isString() && right.isString())
+    if (op == Tok::Plus && left.isString() && right.isString()) {
+        checkStringLength(left.asString().size() + right.asString().size());
         return Value(left.asString() + right.asString());
+    }
     if (left.isBoolean() && right.isBoolean()) {
         const bool a = left.asBoolean();
         const bool b = right.asBoolean();

@@ -1,5 +1,6 @@
 #include "value.h"
 
+#include "common/errors.h"
 #include "common/text.h"
 
 #include <array>
@@ -67,6 +68,13 @@ Value defaultValue(const ScriptType& type)
     case TypeKind::Variant: break;
     }
     return {};
+}
+
+void checkStringLength(std::size_t length)
+{
+    if (length > maxStringLength)
+        throw KestrovaError("String too long: a script string holds at most " + std::to_string(maxStringLength) +
+                            " characters");
 }
 
 } // namespace kestrova::script

@@ -39,6 +39,13 @@ std::string typeName(const ScriptType& type);
 class Value;
 using ValueArray = std::vector<Value>;
 
+// The most a script string may hold: far beyond any label's text, and small enough that a script which keeps
+// adding to a string stops with an error rather than taking the machine's memory.
+inline constexpr std::size_t maxStringLength = std::size_t{16} << 20;
+
+// Raises KestrovaError "String too long: ..." when a string of `length` bytes would pass maxStringLength.
+void checkStringLength(std::size_t length);
+
 // A value at run time. Strings are code page 874 bytes; TDateTime values are held as doubles; objects are
 // references to elements that the report engine owns (nullptr is nil).
 class Value {
@@ -64,6 +71,13 @@ public:
     // Each accessor expects the value to hold that alternative (the script's types guarantee it); asDouble
     // also widens an Integer.
     const std::string& asString() const { return std::get<std::string>(data_); }
+    // Adds to a string value in place, in amortised constant time a byte; raises checkStringLength's error.
+    void appendString(std::string_view text)
+    {
+        std::string& own = std::get<std::string>(data_);
+        checkStringLength(own.size() + text.size());
+        own.append(text);
+    }
     std::int32_t asInteger() const { return std::get<std::int32_t>(data_); }
     double asDouble() const { return isInteger() ? asInteger() : std::get<double>(data_); }
     bool asBoolean() const { return std::get<bool>(data_); }

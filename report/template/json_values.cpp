@@ -65,6 +65,8 @@ const std::string& stringOf(const Json& json)
 
 std::string textFromUtf8(const Json& json)
 {
+    if (stringOf(json).size() > maxTemplateText)
+        throw EInvalidTemplateError("a text is longer than " + std::to_string(maxTemplateText) + " bytes");
     try {
         return utf8ToCp874(stringOf(json));
     } catch (const ECodePageError&) {

@@ -29,8 +29,9 @@ public:
 
     // Replaces the report's definition with the file's. The report keeps its preview settings
     // (PreviewFormSettings) and ModalPreview; everything else comes from the file. A missing file raises
-    // ETemplateLoadError "File not found: <path>", a file that is not a template EInvalidTemplateError; after
-    // any failure the report is as it was.
+    // ETemplateLoadError "File not found: <path>" (followed by " (it is a directory)" or " (it is not a regular
+    // file)" when something else is there), a file that is not a template EInvalidTemplateError; after any
+    // failure the report is as it was.
     void LoadFromFile();
     // Writes the definition to FileName atomically (a temporary file renamed over it). A read-only file
     // raises ETemplateSaveError "File is read-only."; an empty FileName or a file that cannot be created or

@@ -13,9 +13,15 @@ public:
 };
 
 // "Invalid Template Format": the file is not a template of ours, or a damaged one.
+// A text in a template (a caption, a memo line, a script) holds at most this many bytes of UTF-8: more than any
+// label shows, and a bound on what a damaged or hostile file can make the program lay out.
+inline constexpr std::size_t maxTemplateText = std::size_t{1} << 20;
+
 class EInvalidTemplateError : public KestrovaError {
 public:
     EInvalidTemplateError() : KestrovaError("Invalid Template Format") {}
+    // The same error with what is wrong after it: "Invalid Template Format: <detail>".
+    explicit EInvalidTemplateError(const std::string& detail) : KestrovaError("Invalid Template Format: " + detail) {}
 };
 
 // "File is read-only.": the template file to save is read-only.

@@ -229,6 +229,7 @@ TEST_F(PrintTest, TemplateNamesAreReadOnceAndMayReachIntoASubdirectory)
     EXPECT_EQ(previews().size(), 1u) << errors().join(' ').toStdString();
     EXPECT_EQ(form->Labels->AReport.Template.fileName(), directory.file("labels/Slide.rtm"));
     click("btnPrintBarcode");
-    EXPECT_EQ(errors(), QStringList{QString::fromStdString("File not found: " + directory.file(""))})
+    EXPECT_EQ(errors(),
+              QStringList{QString::fromStdString("File not found: " + directory.file("") + " (it is a directory)")})
         << "an empty name leaves the executable's directory itself";
 }

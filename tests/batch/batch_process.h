@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -40,4 +41,15 @@ inline BatchResult runBatch(const std::string& arguments)
     }
     std::remove(errFile.c_str());
     return result;
+}
+
+// The shipped layouts, copied beside kestrova-batch by the build.
+inline std::string layout(const char* name)
+{
+    return (std::filesystem::path(KESTROVA_BATCH).parent_path() / name).string();
+}
+
+inline std::string quoted(const std::string& text)
+{
+    return "'" + text + "'";
 }

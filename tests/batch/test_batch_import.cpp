@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/resource.h>
 
 using kestrova::readWholeFile;
 
@@ -83,4 +85,48 @@ TEST(BatchImport, ExportErrorsAndUsageMistakesGiveStatusOne)
               std::string::npos)
         << noFile.err;
     EXPECT_EQ(runBatch("import " + ids + " " + ids).status, 1);
+}
+
+TEST(BatchImport, ALineOfAnyLengthTakesLittleMemory)
+{
+    TempDir dir;
+    const std::string csv = dir.write("long.csv", "66-12345," + std::string(50'000'000, 'N') + ",Last,HN1,Skin\r\n");
+    const BatchResult result = runBatch("import " + csv);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "66123450000032\r\n");
+}
+
+TEST(BatchImport, RunningOutOfMemorySaysSoAndWritesWhatWasRead)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer cannot run under a memory limit";
+#endif
+    TempDir dir;
+    std::string lines;
+    for (int i = 0; i < 4'000'000; ++i)
+        lines += "00000000001\n";
+    const std::string ids = dir.write("ids.txt", lines);
+    lines = {};
+    const std::string list = dir.file("list.txt");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Room for the program and a list of a few hundred thousand records, not for four million.
+        const rlimit memory{400u << 20, 400u << 20};
+        ::setrlimit(RLIMIT_AS, &memory);
+        const int err = ::open(dir.file("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(err, 2);
+        ::execl(KESTROVA_BATCH, KESTROVA_BATCH, "import", ids.c_str(), "--text", list.c_str(), nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    const std::string err = readWholeFile(dir.file("err"));
+    EXPECT_TRUE(err.starts_with("Out of memory: the list holds the ")) << err;
+    const std::string written = readWholeFile(list);
+    const std::size_t records = written.size() / 16;
+    EXPECT_EQ(err,
+              "Out of memory: the list holds the " + std::to_string(records) + " records read before memory ran out\n");
+    EXPECT_GT(records, 0u);
 }

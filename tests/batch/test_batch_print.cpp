@@ -21,17 +21,6 @@ std::string commandOutput(const std::string& command)
     return output;
 }
 
-// The shipped layouts, copied beside kestrova-batch by the build.
-std::string layout(const char* name)
-{
-    return (std::filesystem::path(KESTROVA_BATCH).parent_path() / name).string();
-}
-
-std::string quoted(const std::string& text)
-{
-    return "'" + text + "'";
-}
-
 std::string printCommand(const char* layoutName, const std::string& list, const std::string& device,
                          const std::string& output)
 {

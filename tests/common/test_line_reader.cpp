@@ -78,3 +78,28 @@ TEST(LineReader, OpeningFailuresNameTheCause)
         EXPECT_STREQ(error.what(), "Path not found");
     }
 }
+
+TEST(LineReader, KeepsOnlyWhatTheLimitAllowsOfLinesOfAnyLength)
+{
+    TempDir dir;
+    const std::string huge(20'000'000, 'x');
+    const std::string path =
+        dir.write("long.txt", huge + "\r\n12345678901234\r\n" + "a," + huge + ",c,d,e,f\n" + "ab,cdefgh,i\n\n");
+    const struct {
+        LineLimit limit;
+        Lines lines;
+    } cases[] = {
+        {{{11}, 0}, {"xxxxxxxxxxx", "12345678901", "a,xxxxxxxxx", "ab,cdefgh,i", ""}},
+        {{{2, 3, 1, 1, 1}, ','}, {"xx", "12", "a,xxx,c,d,e", "ab,cde,i", ""}},
+    };
+    for (const auto& c : cases) {
+        LineReader reader(path, c.limit);
+        Lines lines;
+        std::string line;
+        while (reader.next(line)) {
+            EXPECT_LT(line.capacity(), 1u << 20) << "a long line is not held whole";
+            lines.push_back(line);
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}

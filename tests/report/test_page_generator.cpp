@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kestrova;
 using namespace kestrova::report;
@@ -439,3 +442,109 @@ TEST(PageGenerator, KeepsRecentPagesOnlyWithCachePages)
 }
 
 } // namespace
+
+TEST(PageGenerator, AFailingElementNamesThePageAndTheRecord)
+{
+    TppReport report = labelSheet();
+    auto& code = add<TppDBBarCode>(report, BandKind::Detail, 0, 0, 38, 15, "Code");
+    code.setBarCodeType(barcode::BarcodeType::Ean13);
+    code.setDataField("HN");
+    QData table = slides(8, "HN-not-digits");
+    report_test::SlidePipeline pipeline(table);
+    PageGenerator pages(report, pipeline);
+    try {
+        pages.page(1);
+        FAIL() << "an EAN-13 of letters printed";
+    } catch (const EPageError& error) {
+        EXPECT_TRUE(std::string(error.what()).starts_with("Page 2, record 7 (ID 00000001006): ")) << error.what();
+    }
+}
+
+TEST(PageGenerator, RefusesLayoutsThatWouldLoseLabels)
+{
+    const struct {
+        std::string_view what;
+        void (*spoil)(TppReport&);
+        std::string message;
+    } cases[] = {
+        {"no page width", [](TppReport& r) { r.printerSetup().paperWidth = Length(); },
+         "Invalid layout: PrinterSetup.PaperWidth is 0 mm; it must be more than 0"},
+        {"a negative margin", [](TppReport& r) { r.printerSetup().marginLeft = mm(-5); },
+         "Invalid layout: PrinterSetup.MarginLeft is -5 mm; it must be 0 or more"},
+        {"margins wider than the page",
+         [](TppReport& r) { r.printerSetup().marginLeft = r.printerSetup().marginRight = mm(50); },
+         "Invalid layout: PrinterSetup.MarginLeft + PrinterSetup.MarginRight is 100 mm; the margins must leave room "
+         "across the page"},
+        {"a negative column width", [](TppReport& r) { r.setColumnWidth(mm(-40)); },
+         "Invalid layout: ColumnWidth is -40 mm; it must be more than 0"},
+        {"a negative band height", [](TppReport& r) { r.band(BandKind::Detail)->setHeight(mm(-1)); },
+         "Invalid layout: TppDetailBand.Height is -1 mm; it must be 0 or more"},
+        {"a billion columns", [](TppReport& r) { r.setColumns(1000000000); },
+         "Invalid layout: Columns is 1000000000; columns of 40 mm start on the page for at most 3"},
+        {"no columns", [](TppReport& r) { r.setColumns(0); }, "Invalid layout: Columns is 0; it must be 1 or more"},
+        {"a band placed below the page", [](TppReport& r) { r.band(BandKind::Detail)->setPrintPosition(mm(80)); },
+         "Invalid layout: TppDetailBand.PrintPosition is 80 mm; it must lie inside the page's printable height of 80 "
+         "mm"},
+        {"a header that leaves no room", [](TppReport& r) { r.band(BandKind::Header)->setHeight(mm(75)); },
+         "Invalid layout: TppDetailBand.Height is 20 mm; with the header, the footer and its print position it does "
+         "not fit on the page"},
+    };
+    QData table = slides(5);
+    for (const auto& c : cases) {
+        TppReport report = labelSheet();
+        c.spoil(report);
+        report_test::SlidePipeline pipeline(table);
+        try {
+            PageGenerator pages(report, pipeline);
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const EPageError& error) {
+            EXPECT_EQ(error.what(), c.message) << c.what;
+        }
+    }
+    TppReport fitting = labelSheet();
+    fitting.setColumns(3); // the third column starts at 90 mm, on the page
+    report_test::SlidePipeline pipeline(table);
+    EXPECT_NO_THROW(PageGenerator(fitting, pipeline));
+}
+
+TEST(PageGenerator, ADataBoundPictureNamingAFifoShowsNothingAndDoesNotWait)
+{
+    TppReport report = labelSheet();
+    add<TppDBImage>(report, BandKind::Detail, 0, 0, 20, 20, "Picture").setDataField("HN");
+    // Short enough for the 20 characters of HN.
+    const std::string fifo = "/tmp/kvf" + std::to_string(::getpid());
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    QData table = slides(1, fifo);
+    report_test::SlidePipeline pipeline(table);
+    PageGenerator pages(report, pipeline);
+    EXPECT_TRUE(itemsFrom<ImageItem>(*pages.page(0), "Picture").empty());
+    std::remove(fifo.c_str());
+}
+
+TEST(PageGenerator, LaysOutOnlyWhatCanShowInTheBox)
+{
+    TppReport report = labelSheet();
+    const std::string huge(4'000'000, 'x');
+    add<TppLabel>(report, BandKind::Detail, 0, 0, 30, 5, "Caption").setCaption(huge + "\r\nsecond line");
+    auto& memo = add<TppMemo>(report, BandKind::Detail, 0, 5, 30, 10, "Memo");
+    memo.setWordWrap(true);
+    memo.setLines({huge});
+    add<TppLabel>(report, BandKind::Detail, 0, 15, 30, 5, "Short").setCaption("fits whole");
+    QData table = slides(1);
+    report_test::SlidePipeline pipeline(table);
+    PageGenerator pages(report, pipeline);
+    const auto page = pages.page(0);
+
+    const auto caption = textsFrom(*page, "Caption");
+    ASSERT_EQ(caption.size(), 2u) << "the second line begins inside the box";
+    EXPECT_LT(caption[0]->text.size(), 10000u);
+    EXPECT_EQ(caption[1]->text, "second line") << "a cut first line keeps the lines after it";
+    EXPECT_EQ(caption[0]->clip, QRectF(um(10), um(20), um(30), um(5))) << "still cut at the box";
+    const auto memoLines = textsFrom(*page, "Memo");
+    ASSERT_FALSE(memoLines.empty());
+    EXPECT_LT(memoLines.size(), 10u) << "only the lines that reach into the box";
+    const auto shortText = textsFrom(*page, "Short");
+    ASSERT_EQ(shortText.size(), 1u);
+    EXPECT_EQ(shortText[0]->text, "fits whole");
+}

@@ -66,7 +66,8 @@ TEST(TemplateFiles, ReportTheOperationsErrorsWithTheirTexts)
     const Case cases[] = {
         {"load a missing file", missing, [&] { templ.LoadFromFile(); }, "File not found: " + missing},
         {"load with no file name", "", [&] { templ.LoadFromFile(); }, "File not found: "},
-        {"load a directory", dir.file(""), [&] { templ.LoadFromFile(); }, "File not found: " + dir.file("")},
+        {"load a directory", dir.file(""), [&] { templ.LoadFromFile(); },
+         "File not found: " + dir.file("") + " (it is a directory)"},
         {"load a file that is no template", notATemplate, [&] { templ.LoadFromFile(); }, "Invalid Template Format"},
         {"save over a read-only file", readOnly, [&] { templ.Save(); }, "File is read-only."},
         {"save with no file name", "", [&] { templ.Save(); }, "Cannot create file "},

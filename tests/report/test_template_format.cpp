@@ -176,3 +176,18 @@ TEST(TemplateFormat, RefusesWhatIsNoTemplateOfOurs)
     for (const auto& text : cases)
         EXPECT_THROW(readTemplateText(text), EInvalidTemplateError) << text;
 }
+
+TEST(TemplateFormat, RefusesTextsAboveTheirLimit)
+{
+    const auto withCaption = [](std::size_t length) {
+        return templateWith(R"("bands": [{"type": "Detail", "elements": [{"class": "TppLabel", "Caption": ")" +
+                            std::string(length, 'x') + R"("}]}])");
+    };
+    EXPECT_NO_THROW(readTemplateText(withCaption(maxTemplateText)));
+    try {
+        readTemplateText(withCaption(maxTemplateText + 1));
+        ADD_FAILURE() << "an oversized caption was read";
+    } catch (const EInvalidTemplateError& error) {
+        EXPECT_STREQ(error.what(), "Invalid Template Format: a text is longer than 1048576 bytes");
+    }
+}

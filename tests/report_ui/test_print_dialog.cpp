@@ -100,18 +100,31 @@ TEST(PrintDialog, ListsThePrintersAndTheFileDevicesOnlyWhenPrintingToFileIsAllow
                            QStringLiteral("Report Text File"), QStringLiteral("Archive File")}));
 }
 
-TEST(PrintDialog, StartsAtTheLayoutsPrinterElseTheDefaultOne)
+TEST(PrintDialog, StartsAtTheLayoutsPrinterOrTheDefaultOne)
 {
     const struct {
         std::string layoutPrinter;
         std::string chosen;
-    } cases[] = {{"Default", "Office"}, {"labels", "Labels"}, {"Gone", "Office"}};
+    } cases[] = {{"Default", "Office"}, {"labels", "Labels"}};
     for (const auto& c : cases) {
         ShownDialog shown(setupFor(false, c.layoutPrinter));
         const PrintRequest request = shown.dialog.request();
         EXPECT_EQ(request.deviceName, "Printer");
         EXPECT_EQ(request.options.printerName, c.chosen) << c.layoutPrinter;
+        EXPECT_EQ(shown.dialog.findChild<QLabel*>(QStringLiteral("printerNotFoundNote")), nullptr);
     }
+}
+
+TEST(PrintDialog, APrinterTheSystemLacksIsNamedAndNotReplaced)
+{
+    ShownDialog shown(setupFor(false, "Gone"));
+    auto& note = shown.child<QLabel>("printerNotFoundNote");
+    EXPECT_EQ(note.text(), QStringLiteral("Printer not found: Gone. Choose where to print."));
+    EXPECT_EQ(shown.child<QComboBox>("destination").currentIndex(), -1) << "no other printer chosen for it";
+    EXPECT_FALSE(shown.button(QStringLiteral("Print"))->isEnabled());
+    shown.choose(QStringLiteral("Labels"));
+    EXPECT_TRUE(shown.button(QStringLiteral("Print"))->isEnabled());
+    EXPECT_EQ(shown.dialog.request().options.printerName, "Labels");
 }
 
 TEST(PrintDialog, MapsThePrinterChoicesToThePrintJob)

@@ -174,3 +174,22 @@ TEST(ScriptStatements, TheEngineConvertsArgumentsToTheParameterTypes)
     EXPECT_EQ(errorText([&] { module.call("Half"); }), "Line 1, column 1: Not enough actual parameters");
     EXPECT_EQ(errorText([&] { module.call("Whole"); }), "Line 1, column 1: Undeclared identifier: 'Whole'");
 }
+
+TEST(ScriptStatements, AStringGrowsInPlaceUpToItsLimit)
+{
+    ScriptModule module("var Text: String;\n"
+                        "function Build(const Count: Integer): Integer;\nvar i: Integer; s: String;\nbegin\n"
+                        "  s := '';\n  for i := 1 to Count do s := s + 'x';\n  Result := Length(s);\nend;\n"
+                        "function Twice: String;\nbegin\n  Text := 'ab';\n  Text := Text + Text;\n"
+                        "  Text := Text + UpperCase(Text);\n  Result := Text;\nend;\n"
+                        "procedure Grow;\nvar s: String;\nbegin\n  s := 'x';\n  while True do s := s + s;\nend;\n"
+                        "procedure GrowApart;\nvar s, t: String;\nbegin\n  s := 'x';\n"
+                        "  while True do begin t := s + s; s := t; end;\nend;");
+    Value count(std::int32_t{200000});
+    EXPECT_EQ(module.call("Build", {&count, 1}).asInteger(), 200000);
+    EXPECT_EQ(module.call("Twice").asString(), "ababABAB") << "the right side is read before the string grows";
+    EXPECT_EQ(errorText([&] { module.call("Grow"); }),
+              "Line 20, column 17: String too long: a script string holds at most 16777216 characters");
+    EXPECT_EQ(errorText([&] { module.call("GrowApart"); }),
+              "Line 26, column 30: String too long: a script string holds at most 16777216 characters");
+}

@@ -158,3 +158,18 @@ TEST(ExportTextList, ReportsProgressInRecords)
     });
     EXPECT_EQ(done, (std::vector<std::uint64_t>{16384, 32768}));
 }
+
+TEST(ExportTextList, AnInterruptedExportLeavesTheEarlierListAndNoTemporary)
+{
+    TempDir dir;
+    const std::string list = dir.write("list.TXT", "the earlier list\r\n");
+    QData table;
+    for (int i = 0; i < 40000; ++i)
+        appendRows(table, {{"00000000001"}});
+    const auto interrupt = [](std::uint64_t, std::uint64_t) { throw std::runtime_error("stopped"); };
+    EXPECT_THROW(ExportTextList(table, list, interrupt), std::runtime_error);
+    EXPECT_EQ(readWholeFile(list), "the earlier list\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(list).parent_path()),
+                            std::filesystem::directory_iterator{}),
+              1);
+}

@@ -173,3 +173,15 @@ TEST(ExportWorkbook, AnInterruptedExportLeavesNoFileAndNoOpenHandle)
     EXPECT_EQ(openHandles(), before);
     EXPECT_EQ(filesIn(dir), std::vector<std::string>{});
 }
+
+TEST(ExportWorkbook, BytesTheCodePageLeavesUndefinedShowAsReplacementCharacters)
+{
+    TempDir dir;
+    QData table;
+    appendRecord(table, {{Field::ID, "00000000001"},
+                         {Field::NAME1, "A\xDB"
+                                        "B\xFF"}});
+    ExportWorkbook(table, dir.file("list.XLSX"));
+    EXPECT_EQ(readWorkbook(dir.file("list.XLSX")),
+              sheetAndFooter + captionRow + "0000000\t0001082\tA\uFFFDB\uFFFD\t\t00000000001\t082\t\t\t\t\n");
+}

@@ -21,7 +21,8 @@ public:
         FontSpec fontSpec;
         QFont font;
         QFontMetricsF metrics;
-        double scale = 1; // micrometres per unit of `metrics`
+        double scale = 1;     // micrometres per unit of `metrics`
+        double narrowest = 1; // the advance of the font's narrowest character that has one, in micrometres
 
         double advance(const QString& text) const { return metrics.horizontalAdvance(text) * scale; }
         double ascent() const { return metrics.ascent() * scale; }
@@ -46,7 +47,9 @@ struct TextBlock {
 
 // Lays the text (code page 874) out in the block and adds one text item per line: a line break starts a new
 // line, and with word wrap long lines break between words (or inside a word longer than the box). Lines run
-// from the top of the box, aligned across it; a text that does not fit is cut at the box.
+// from the top of the box, aligned across it; a text that does not fit is cut at the box. Only what can show is
+// laid out: as many lines as fit down the box, each of as many characters as the font's narrowest fit across it
+// (with room for marks that stack on a character), so that a huge text costs no more than a box full.
 void layOutText(std::string_view text, const TextBlock& block, FontCache& fonts, std::vector<DisplayItem>& items);
 
 } // namespace kestrova::report::internal

@@ -36,6 +36,8 @@ public:
     using Expr::Expr;
     virtual Value& place(Frame& frame) const = 0;
     Value eval(Frame& frame) const override { return place(frame); }
+    // True when both name the same variable.
+    virtual bool samePlace(const PlaceExpr& other) const = 0;
 };
 
 enum class Flow : std::uint8_t { Normal, Exit, Break, Continue };
@@ -83,6 +85,9 @@ ExprPtr makeObjectConstant(Position pos, ScriptObject& object);
 ExprPtr makeConversion(ExprPtr operand, ScriptType target);
 ExprPtr makeUnary(Position pos, Tok op, ExprPtr operand, ScriptType type);
 ExprPtr makeBinary(Position pos, Tok op, ExprPtr left, ExprPtr right, ScriptType type);
+// For `s := s + text` with strings: takes `text` out of `value` and returns it, so that the assignment can add
+// to the string in place; nullptr (and `value` untouched) for anything else.
+ExprPtr takeAppendedText(ExprPtr& value, const PlaceExpr& target);
 ExprPtr makeArray(Position pos, std::vector<ExprPtr> items);
 ExprPtr makePropertyRead(Position pos, ScriptObject& object, const ScriptProperty& property);
 ExprPtr makeDynamicPropertyRead(Position pos, ExprPtr object, std::string name);

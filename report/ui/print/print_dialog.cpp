@@ -117,7 +117,14 @@ PrintDialog::PrintDialog(QWidget* parent, const PrintDialogSetup& setup, const P
     // Only a button inside the dialog can become its default button.
     print_->setDefault(true);
 
-    addDestinations(printers, setup.allowPrintToFile);
+    // A layout whose printer this computer lacks prints nowhere until the operator picks another.
+    if (!addDestinations(printers, setup.allowPrintToFile)) {
+        auto* note = new QLabel(
+            tr("Printer not found: %1. Choose where to print.").arg(QString::fromStdString(setup.options.printerName)));
+        note->setObjectName(QStringLiteral("printerNotFoundNote"));
+        note->setWordWrap(true);
+        layout->insertWidget(0, note);
+    }
     connect(destinationBox_, &QComboBox::currentIndexChanged, this, &PrintDialog::destinationChanged);
     connect(fileName_, &QLineEdit::textChanged, this, &PrintDialog::updateButtons);
     connect(copies_, &QSpinBox::valueChanged, this, &PrintDialog::updateButtons);
@@ -131,7 +138,7 @@ PrintDialog::PrintDialog(QWidget* parent, const PrintDialogSetup& setup, const P
     destinationBox_->setFocus();
 }
 
-void PrintDialog::addDestinations(const PrinterList& printers, bool allowPrintToFile)
+bool PrintDialog::addDestinations(const PrinterList& printers, bool allowPrintToFile)
 {
     for (const QString& name : printers.names) {
         destinations_.push_back({name, nullptr, {}});
@@ -153,18 +160,23 @@ void PrintDialog::addDestinations(const PrinterList& printers, bool allowPrintTo
             destinationBox_->addItem(description);
         }
 
-    // The layout's own printer when the system has it, else the system's default printer.
+    // The layout's own printer when the system has it; the system's default printer for "Default".
     const QString wanted = QString::fromStdString(setup_.options.printerName);
     const auto named = [&](const QString& name) {
         return std::find_if(destinations_.begin(), destinations_.end(), [&](const Destination& destination) {
             return !destination.device && destination.printer.compare(name, Qt::CaseInsensitive) == 0;
         });
     };
-    auto chosen = named(wanted);
-    if (chosen == destinations_.end())
-        chosen = named(printers.defaultName);
-    if (chosen != destinations_.end())
+    const bool useDefault = wanted.isEmpty() || wanted == QLatin1String("Default");
+    const auto chosen = named(useDefault ? printers.defaultName : wanted);
+    if (chosen != destinations_.end()) {
         destinationBox_->setCurrentIndex(static_cast<int>(chosen - destinations_.begin()));
+        return true;
+    }
+    if (useDefault || printers.names.isEmpty())
+        return true;
+    destinationBox_->setCurrentIndex(-1);
+    return false;
 }
 
 const PrintDialog::Destination& PrintDialog::destination() const

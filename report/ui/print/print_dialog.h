@@ -40,7 +40,8 @@ private:
         QString extension;
     };
 
-    void addDestinations(const PrinterList& printers, bool allowPrintToFile);
+    // False when the layout names a printer the system does not have; nothing is chosen then.
+    bool addDestinations(const PrinterList& printers, bool allowPrintToFile);
     const Destination& destination() const;
     void destinationChanged();
     QString fileNameWithExtension() const;
