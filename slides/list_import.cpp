@@ -22,6 +22,8 @@ void importLines(QData& table, const std::string& fileName, const ProgressCallba
     // Emptied before the file is opened: the old list is gone even when the file cannot be read.
     table.empty();
     LineReader reader(fileName);
+    // Sized from the file before reading, so that a long list is not copied over as it grows.
+    table.reserveForAppend(static_cast<std::size_t>(reader.estimatedLineCount()));
     std::string line;
     for (std::uint64_t lines = 1; reader.next(line); ++lines) {
         table.append();
@@ -43,10 +45,11 @@ std::string slideIdOfSpecimen(std::string_view specimenNo)
     return id;
 }
 
-void fillSpecimen(QData& table, std::string_view line)
+// Fills the fields of one CSV line; `fields` is the reader's list, reused from line to line.
+void fillSpecimen(QData& table, std::string_view line, std::vector<std::string_view>& fields)
 {
     static constexpr Field targets[] = {Field::SPECIMENNO, Field::NAME1, Field::NAME2, Field::HN, Field::SPECIMEN};
-    const std::vector<std::string> fields = SplitByComma(line);
+    splitByCommaInto(line, fields);
     for (std::size_t i = 0; i < std::size(targets); ++i) {
         if (i >= fields.size())
             throw EListError::indexOutOfBounds(static_cast<long long>(i));
@@ -66,7 +69,9 @@ void ImportIDFile(QData& table, const std::string& fileName, const ProgressCallb
 
 void ImportSpecimenCSV(QData& table, const std::string& fileName, const ProgressCallback& progress)
 {
-    importLines(table, fileName, progress, fillSpecimen);
+    std::vector<std::string_view> fields;
+    importLines(table, fileName, progress,
+                [&fields](QData& t, std::string_view line) { fillSpecimen(t, line, fields); });
 }
 
 ListFileFormat ListFileFormatOf(std::string_view fileName)

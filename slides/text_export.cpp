@@ -4,8 +4,10 @@
 #include "common/files.h"
 #include "qdata.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <vector>
 
 namespace kestrova {
 
@@ -24,13 +26,17 @@ EInOutError streamError(const std::string& name)
 void WriteTextList(QData& table, std::FILE* out, const std::string& nameForErrors, const ProgressCallback& progress)
 {
     // Lines are gathered in a large buffer and written in blocks: a million records take one pass.
-    std::string block;
-    block.reserve(blockSize);
+    std::vector<char> block(blockSize);
+    std::size_t used = 0;
     const auto flush = [&] {
         errno = 0;
-        if (!block.empty() && std::fwrite(block.data(), 1, block.size(), out) != block.size())
+        if (used > 0 && std::fwrite(block.data(), 1, used, out) != used)
             throw streamError(nameForErrors);
-        block.clear();
+        used = 0;
+    };
+    const auto put = [&](std::string_view text) {
+        std::copy(text.begin(), text.end(), block.begin() + static_cast<std::ptrdiff_t>(used));
+        used += text.size();
     };
     // The walk reads the records in place and moves the cursor once at the end, so that a grid watching the
     // table is not repositioned for every record.
@@ -38,11 +44,11 @@ void WriteTextList(QData& table, std::FILE* out, const std::string& nameForError
     const std::size_t total = table.recordCount();
     for (std::size_t row = 0; row < total; ++row) {
         const SlideRecord& record = table.record(row);
-        block += record.get(Field::ID);
-        block += record.get(Field::CRC);
-        block += "\r\n";
-        if (block.size() > blockSize - 64)
+        if (used + recordCharacters + 2 > blockSize)
             flush();
+        put(record.get(Field::ID));
+        put(record.get(Field::CRC));
+        put("\r\n");
         if (progress && (row + 1) % progressStep == 0)
             progress(row + 1, total);
     }
