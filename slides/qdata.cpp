@@ -198,15 +198,8 @@ void QData::removeObserver(QDataObserver* observer)
     std::erase(observers_, observer);
 }
 
-void QData::notify(const TableChange& change)
+void QData::tellObservers(const TableChange& change)
 {
-    if (bulkDepth_ > 0) {
-        bulkChanged_ = true;
-        const bool atEnd = change.first >= bulkStartCount_;
-        const bool appendLike = change.kind == TableChange::Kind::Inserted || change.kind == TableChange::Kind::Changed;
-        bulkOnlyAppended_ = bulkOnlyAppended_ && atEnd && appendLike;
-        return;
-    }
     for (QDataObserver* observer : observers_)
         observer->tableChanged(change);
 }

@@ -2,6 +2,8 @@
 
 #include "slide_record.h"
 
+#include "common/huge_page_allocator.h"
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -93,11 +95,23 @@ private:
     // Derives CRC, ID1 and ID2 of the pending record from a new ID (already cut to its width).
     void QDataIDValidate(std::string_view newId);
     void requireEditing() const;
-    void notify(const TableChange& change);
+    // Inline, since a long import or run reports every field it assigns while observers hear nothing.
+    void notify(const TableChange& change)
+    {
+        if (bulkDepth_ == 0) {
+            tellObservers(change);
+            return;
+        }
+        bulkChanged_ = true;
+        const bool atEnd = change.first >= bulkStartCount_;
+        const bool appendLike = change.kind == TableChange::Kind::Inserted || change.kind == TableChange::Kind::Changed;
+        bulkOnlyAppended_ = bulkOnlyAppended_ && atEnd && appendLike;
+    }
+    void tellObservers(const TableChange& change);
     void notifyCursor();
     void addRecordAt(std::size_t row);
 
-    std::vector<SlideRecord> records_;
+    std::vector<SlideRecord, HugePageAllocator<SlideRecord>> records_;
     std::optional<std::size_t> current_;
     std::optional<std::size_t> currentBeforeInsert_;
     std::optional<SlideRecord> editBackup_;
