@@ -96,10 +96,15 @@ std::string describe(char32_t c)
 std::string cp874ToUtf8(std::string_view cp874)
 {
     std::string out;
-    out.reserve(cp874.size() * 3);
+    appendCp874AsUtf8(out, cp874);
+    return out;
+}
+
+void appendCp874AsUtf8(std::string& out, std::string_view cp874)
+{
+    out.reserve(out.size() + cp874.size() * 3);
     for (unsigned char b : cp874)
         appendUtf8(out, unicodeTable[b]);
-    return out;
 }
 
 std::optional<unsigned char> cp874Byte(char32_t codePoint)

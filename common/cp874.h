@@ -12,6 +12,8 @@ namespace kestrova {
 // Every byte has a character, so this never fails; bytes that the code page leaves unassigned map to
 // private-use characters (U+F700 + byte) and come back unchanged through utf8ToCp874.
 std::string cp874ToUtf8(std::string_view cp874);
+// The same, added to the end of `out`: a long export converts every cell without a string of its own.
+void appendCp874AsUtf8(std::string& out, std::string_view cp874);
 
 // The code page 874 byte of a character, or nothing when the code page cannot hold it.
 std::optional<unsigned char> cp874Byte(char32_t codePoint);

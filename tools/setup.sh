@@ -5,8 +5,8 @@ set -euo pipefail
 packages=(
     # compilers and build tools; clang and its runtime build the fuzz targets
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-    # the libraries the link lines name (libxlsxwriter's pkg-config file adds -lz)
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libcups2-dev libzint-dev libxlsxwriter-dev zlib1g-dev
+    # the libraries the link lines name (zlib deflates the workbooks)
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libcups2-dev libzint-dev zlib1g-dev
     nlohmann-json3-dev
     # at run time: Qt's extra image formats and the Thai fonts of the shipped layouts
     qt6-image-formats-plugins fonts-thai-tlwg
