@@ -68,8 +68,8 @@ void QData::setField(Field field, std::string_view text)
 void QData::QDataIDValidate(std::string_view newId)
 {
     SlideRecord& record = records_[*current_];
-    const std::string crc = CheckDigits(newId);
-    record.set(Field::CRC, crc);
+    const std::array<char, 3> crc = checkDigitsOf(newId);
+    record.set(Field::CRC, {crc.data(), crc.size()});
     // The halves are cut from the ID followed by its check digits, so a short ID moves the split with it.
     std::array<char, fieldInfo(Field::ID).width + 3> joined{};
     std::copy(newId.begin(), newId.end(), joined.begin());
