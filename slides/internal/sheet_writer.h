@@ -9,14 +9,14 @@
 
 namespace kestrova::internal {
 
+// The part of a text that a cell holds: up to its first NUL byte, which a workbook's text has no room for.
+std::string_view cellText(std::string_view cp874);
+
 // A workbook of one sheet, written row by row straight into its zip file, so that memory stays flat however
 // long the list. Rows must come in order and the cells of a row from left to right; texts are code page 874.
 // The sheet's dimension heads it, so the last row and column that will hold a cell are given at the start.
 // Failures raise EQExportError naming `nameForErrors`; a writer destroyed before `close` leaves its file
 // incomplete.
-// The part of a text that a cell holds: up to its first NUL byte, which a workbook's text has no room for.
-std::string_view cellText(std::string_view cp874);
-
 class SheetWriter {
 public:
     SheetWriter(const std::string& path, const std::string& nameForErrors, std::string sheetTitle,

@@ -53,7 +53,7 @@ ZipWriter::ZipWriter(const std::string& path, const std::string& nameForErrors)
 
 ZipWriter::~ZipWriter()
 {
-    if (!entries_.empty() && stream_->state)
+    if (stream_->state) // an entry was begun and not ended
         deflateEnd(stream_.get());
 }
 
