@@ -2,8 +2,6 @@
 
 #include "slide_record.h"
 
-#include "common/huge_page_allocator.h"
-
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -111,7 +109,7 @@ private:
     void notifyCursor();
     void addRecordAt(std::size_t row);
 
-    std::vector<SlideRecord, HugePageAllocator<SlideRecord>> records_;
+    std::vector<SlideRecord> records_;
     std::optional<std::size_t> current_;
     std::optional<std::size_t> currentBeforeInsert_;
     std::optional<SlideRecord> editBackup_;
