@@ -2,6 +2,14 @@
 
 namespace kestrova::report {
 
+namespace {
+
+// Pages made ahead at most: enough that a busy machine's scheduling hiccups do not stall the device, few
+// enough that a failing page wastes little work.
+constexpr int pagesAhead = 4;
+
+} // namespace
+
 PagesAhead::PagesAhead(PageSource& source)
     : source_(source), pageCount_(source.pageCount()), worker_([this] { work(); })
 {
@@ -9,8 +17,7 @@ PagesAhead::PagesAhead(PageSource& source)
 
 PagesAhead::~PagesAhead()
 {
-    if (next_.valid())
-        next_.wait();
+    dropAhead();
     {
         const std::lock_guard lock(mutex_);
         stop_ = true;
@@ -23,38 +30,50 @@ void PagesAhead::work()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return stop_ || task_.valid(); });
+        changed_.wait(lock, [this] { return stop_ || !tasks_.empty(); });
         if (stop_)
             return;
-        Task task = std::move(task_);
+        Task task = std::move(tasks_.front());
+        tasks_.pop_front();
         lock.unlock();
         task(); // a page's error goes into its future
         lock.lock();
     }
 }
 
+void PagesAhead::dropAhead()
+{
+    for (Ahead& ahead : ahead_)
+        ahead.page.wait();
+    ahead_.clear();
+}
+
+void PagesAhead::askFor(int index)
+{
+    Task task([this, index] { return source_.page(index); });
+    ahead_.push_back({index, task.get_future()});
+    {
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    changed_.notify_one();
+}
+
 std::shared_ptr<const Page> PagesAhead::page(int index)
 {
     std::shared_ptr<const Page> wanted;
-    if (next_.valid() && nextIndex_ == index) {
-        wanted = next_.get(); // raises the page's error, if making it failed
+    if (!ahead_.empty() && ahead_.front().index == index) {
+        auto made = std::move(ahead_.front().page);
+        ahead_.pop_front();
+        wanted = made.get(); // raises the page's error, if making it failed
     } else {
-        // Out of order: the page made ahead is not wanted, nor its error.
-        if (next_.valid())
-            next_.wait();
-        next_ = {};
+        // Out of order: the pages made ahead are not wanted, nor their errors.
+        dropAhead();
         wanted = source_.page(index);
     }
-    if (index + 1 < pageCount_) {
-        nextIndex_ = index + 1;
-        Task task([this, ahead = nextIndex_] { return source_.page(ahead); });
-        next_ = task.get_future();
-        {
-            const std::lock_guard lock(mutex_);
-            task_ = std::move(task);
-        }
-        changed_.notify_one();
-    }
+    for (int next = ahead_.empty() ? index + 1 : ahead_.back().index + 1;
+         next < pageCount_ && next <= index + pagesAhead; ++next)
+        askFor(next);
     return wanted;
 }
 
