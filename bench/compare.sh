@@ -29,15 +29,20 @@ specimens() {
 specimens 1000000 > "$work/specimens.csv"
 specimens 100000 > "$work/specimens-100k.csv"
 
-# The median wall time in seconds of a command given as one string, run with bash -c.
-declare -A times
+# Runs a command given as one string with bash -c and notes its wall time and its CPU time (user and system,
+# the command's children included) in seconds. On a machine shared with other work the CPU time is the
+# steadier figure; the wall time is what the goals name.
+declare -A times cpu
 clock() {
-    local start=$EPOCHREALTIME
-    bash -c "$2" > /dev/null 2> "$work/stderr" || { echo "failed: $2" >&2; cat "$work/stderr" >&2; exit 1; }
-    times[$1]+="$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.4f", b - a }') "
+    /usr/bin/time -o "$work/time" -f "%e %U %S" bash -c "$2" > /dev/null 2> "$work/stderr" ||
+        { echo "failed: $2" >&2; cat "$work/stderr" >&2; exit 1; }
+    read -r wall user system < "$work/time"
+    times[$1]+="$wall "
+    cpu[$1]+="$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }') "
 }
 median() {
-    tr ' ' '\n' <<< "${times[$1]}" | grep . | sort -g | awk '{ v[NR] = $1 } END { printf "%.3f", v[int((NR + 1) / 2)] }'
+    local -n values=${2:-times}
+    tr ' ' '\n' <<< "${values[$1]}" | grep . | sort -g | awk '{ v[NR] = $1 } END { printf "%.3f", v[int((NR + 1) / 2)] }'
 }
 spread() {
     tr ' ' '\n' <<< "${times[$1]}" | grep . | sort -g | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%.3f-%.3f", lo, hi }'
@@ -77,17 +82,19 @@ for ((run = 0; run < runs; ++run)); do
     done
 done
 
-printf '%-46s %10s %10s %7s  %-13s %s\n' path ours reference ratio goal "spread of ours (s)"
+printf '%-44s %8s %8s %6s  %-12s %-12s %s\n' path ours ref ratio goal "wall spread" "CPU: ours ref ratio"
 for i in "${!names[@]}"; do
     our=$(median "our$i")
+    ourCpu=$(median "our$i" cpu)
+    ref=- ratio=- refCpu=- cpuRatio=-
     if [[ -n ${refs[$i]} ]]; then
         ref=$(median "ref$i")
+        refCpu=$(median "ref$i" cpu)
         ratio=$(awk -v a="$our" -v b="$ref" 'BEGIN { printf "%.2f", a / b }')
-    else
-        ref=-
-        ratio=-
+        cpuRatio=$(awk -v a="$ourCpu" -v b="$refCpu" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
     fi
-    printf '%-46s %10s %10s %7s  %-13s %s\n' "${names[$i]}" "$our" "$ref" "$ratio" "${goals[$i]}" "$(spread "our$i")"
+    printf '%-44s %8s %8s %6s  %-12s %-12s %s %s %s\n' "${names[$i]}" "$our" "$ref" "$ratio" "${goals[$i]}" \
+        "$(spread "our$i")" "$ourCpu" "$refCpu" "$cpuRatio"
 done
 
 [[ "print 10,000" =~ ${ROWS:-.} ]] || exit 0
@@ -97,5 +104,5 @@ for count in 1000 10000 30000; do
     clock "print$count" "$command"
     clock "print$count" "$command"
     clock "print$count" "$command"
-    echo "print $count labels: $(median "print$count") s, peak $(peak "$command") MB"
+    echo "print $count labels: $(median "print$count") s (CPU $(median "print$count" cpu) s), peak $(peak "$command") MB"
 done
