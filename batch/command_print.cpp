@@ -137,7 +137,9 @@ int runPrint(const std::vector<std::string>& words)
     loadList(table, arguments);
     const labels::QDataRecordSource records(table);
     report::TppDBPipeline pipeline(records);
-    report::PageGenerator pages(layout, pipeline);
+    report::PageGenerator generator(layout, pipeline);
+    // The device writes each page while the next one is made on the other core.
+    report::PagesAhead pages(generator);
 
     const report::PrintRequest request{std::string(device->name), deviceOptions(arguments, *device, layout), {}};
     ProgressLine progress("Printing " + std::to_string(pages.pageCount()) + " pages");

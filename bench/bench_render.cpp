@@ -77,7 +77,9 @@ void BM_BarcodeLabelsToPdf(benchmark::State& state)
     for (auto _ : state) {
         const labels::QDataRecordSource records(*table);
         TppDBPipeline pipeline(records);
-        PageGenerator pages(layout, pipeline);
+        PageGenerator generator(layout, pipeline);
+        // As kestrova-batch prints: each next page is made on a worker thread while the device writes.
+        PagesAhead pages(generator);
         DeviceOptions options;
         options.fileName = file;
         const auto device = createDevice("PDFFile", options);

@@ -1,6 +1,7 @@
-// Import and export of long slide lists. Goals: a 1,000,000-line CSV specimen file imported in at most 1 s,
-// 1,000,000 records written as a text list in at most 0.3 s, 100,000 records written as a workbook in at most
-// 3 s with memory that does not grow with the list.
+// Import and export of long slide lists. Goals: a 1,000,000-line CSV specimen file imported in at most 0.5 s,
+// 1,000,000 records written as a text list in at most 0.1 s, 100,000 records written as a workbook in at most
+// 0.5 s with memory that does not grow with the list. bench/compare.sh times the same paths through
+// kestrova-batch against plain tools.
 #include "common/cp874.h"
 #include "slides/slides.h"
 

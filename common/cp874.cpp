@@ -95,12 +95,17 @@ std::string describe(char32_t c)
 
 std::string cp874ToUtf8(std::string_view cp874, UnassignedBytes unassigned)
 {
-    const bool replace = unassigned == UnassignedBytes::Replacement;
     std::string out;
-    out.reserve(cp874.size() * 3);
+    appendCp874AsUtf8(out, cp874, unassigned);
+    return out;
+}
+
+void appendCp874AsUtf8(std::string& out, std::string_view cp874, UnassignedBytes unassigned)
+{
+    const bool replace = unassigned == UnassignedBytes::Replacement;
+    out.reserve(out.size() + cp874.size() * 3);
     for (unsigned char b : cp874)
         appendUtf8(out, replace && isUnassigned(b) ? char32_t{0xFFFD} : unicodeTable[b]);
-    return out;
 }
 
 std::optional<unsigned char> cp874Byte(char32_t codePoint)

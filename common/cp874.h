@@ -17,6 +17,9 @@ enum class UnassignedBytes {
 
 // Every byte has a character, so this never fails.
 std::string cp874ToUtf8(std::string_view cp874, UnassignedBytes unassigned = UnassignedBytes::PrivateUse);
+// The same, added to the end of `out`: a long export converts every cell without a string of its own.
+void appendCp874AsUtf8(std::string& out, std::string_view cp874,
+                       UnassignedBytes unassigned = UnassignedBytes::PrivateUse);
 
 // The code page 874 byte of a character, or nothing when the code page cannot hold it.
 std::optional<unsigned char> cp874Byte(char32_t codePoint);

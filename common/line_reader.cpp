@@ -65,6 +65,32 @@ void LineReader::keep(std::string& line, const char* bytes, std::size_t count)
     }
 }
 
+std::uint64_t LineReader::estimatedLineCount()
+{
+    if (begin_ == end_ && !fill())
+        return 0;
+    const char* data = buffer_.data();
+    const auto sampleLines = static_cast<std::uint64_t>(std::count(data + begin_, data + end_, '\n')) + 1;
+    const std::uint64_t sampleBytes = end_ - begin_;
+    return size_ > sampleBytes ? sampleLines * size_ / sampleBytes + 1 : sampleLines;
+}
+
+bool LineReader::nextPlainLine(std::string& line)
+{
+    const char* start = buffer_.data() + begin_;
+    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+    if (!lf)
+        return false;
+    const auto length = static_cast<std::size_t>(lf - start);
+    const std::size_t content = length > 0 && start[length - 1] == '\r' ? length - 1 : length;
+    if (std::memchr(start, '\r', content) || std::memchr(start, endOfFile, content))
+        return false;
+    keep(line, start, content);
+    consumed_ += length + 1;
+    begin_ += length + 1;
+    return true;
+}
+
 bool LineReader::next(std::string& line)
 {
     line.clear();
@@ -87,6 +113,8 @@ bool LineReader::next(std::string& line)
                 return true;
             }
         }
+        if (nextPlainLine(line))
+            return true;
         // Copy runs of ordinary bytes in one go: lines can be long and files large.
         std::size_t runStart = begin_;
         for (std::size_t i = begin_; i < end_; ++i) {

@@ -26,13 +26,21 @@ public:
     // The next line into `line`; false at the end of the file.
     bool next(std::string& line);
 
+    // The number of lines the file probably has, from the file size and the lines of the first block read;
+    // 0 for an empty file. For sizing a table before reading.
+    std::uint64_t estimatedLineCount();
+
     // Bytes consumed so far, for progress reports.
     std::uint64_t position() const { return consumed_; }
     std::uint64_t size() const { return size_; }
 
 private:
     bool fill();
+    // Appends what the limit keeps of a run of the line's bytes.
     void keep(std::string& line, const char* bytes, std::size_t count);
+    // The next line when it ends with LF or CR LF inside the buffer and holds no other CR or Ctrl+Z: the
+    // common case, found with a few block searches instead of a look at every byte.
+    bool nextPlainLine(std::string& line);
 
     struct FileCloser {
         void operator()(std::FILE* f) const { std::fclose(f); }

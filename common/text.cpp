@@ -15,14 +15,20 @@ std::string PadLeft(std::string_view text, char fill, std::size_t width)
 
 std::vector<std::string> SplitByComma(std::string_view line)
 {
-    std::vector<std::string> fields;
+    std::vector<std::string_view> views;
+    splitByCommaInto(line, views);
+    return {views.begin(), views.end()};
+}
+
+void splitByCommaInto(std::string_view line, std::vector<std::string_view>& fields)
+{
+    fields.clear();
     std::size_t start = 0;
     for (std::size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start)) {
-        fields.emplace_back(line.substr(start, comma - start));
+        fields.push_back(line.substr(start, comma - start));
         start = comma + 1;
     }
-    fields.emplace_back(line.substr(start));
-    return fields;
+    fields.push_back(line.substr(start));
 }
 
 namespace {

@@ -11,6 +11,8 @@ std::string PadLeft(std::string_view text, char fill, std::size_t width);
 
 // Splits at every comma: no quoting, no trimming; "" gives one empty element, "a," ends with an empty one.
 std::vector<std::string> SplitByComma(std::string_view line);
+// The same fields as views into the line, in a list the caller reuses: a long import makes no list per line.
+void splitByCommaInto(std::string_view line, std::vector<std::string_view>& fields);
 
 // Letters a to z turned into A to Z; every other byte (Thai included) unchanged.
 std::string asciiUpper(std::string_view text);

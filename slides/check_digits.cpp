@@ -25,6 +25,12 @@ constexpr auto crcTable = makeCrc8Table(0x25);
 
 std::string CheckDigits(std::string_view id)
 {
+    const std::array<char, 3> digits = checkDigitsOf(id);
+    return {digits.begin(), digits.end()};
+}
+
+std::array<char, 3> checkDigitsOf(std::string_view id)
+{
     std::uint8_t crc = 0;
     for (unsigned char c : id)
         crc = crcTable[crc ^ c];

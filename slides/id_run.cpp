@@ -38,10 +38,23 @@ void refuseRunOutsideRange(std::int64_t start, std::int64_t increment, std::int6
 }
 
 // Eleven digits with leading zeros: within the ID range this is exactly PadLeft(FloatText(value), '0', 11).
+// Two digits at a time, since a run makes millions of them.
 std::string_view idText(std::int64_t value, std::array<char, idDigits>& buffer)
 {
-    for (std::size_t i = idDigits; i-- > 0; value /= 10)
-        buffer[i] = static_cast<char>('0' + value % 10);
+    static constexpr auto pairs = [] {
+        std::array<char, 200> table{};
+        for (int i = 0; i < 100; ++i) {
+            table[2 * i] = static_cast<char>('0' + i / 10);
+            table[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return table;
+    }();
+    auto rest = static_cast<std::uint64_t>(value);
+    for (std::size_t end = idDigits; end > 1; end -= 2, rest /= 100) {
+        buffer[end - 2] = pairs[2 * (rest % 100)];
+        buffer[end - 1] = pairs[2 * (rest % 100) + 1];
+    }
+    buffer[0] = static_cast<char>('0' + rest);
     return {buffer.data(), buffer.size()};
 }
 

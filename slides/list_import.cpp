@@ -15,9 +15,6 @@ namespace {
 
 constexpr std::size_t plainIdLength = 11;
 
-// Lines read before the table is sized from the file's size and their average length.
-constexpr std::uint64_t linesBeforeSizing = 4096;
-
 // Empties the table, then appends one record per line of the file (as far as `limit` keeps it) and lets `fill`
 // assign its fields. Running out of memory stops the import with EOutOfMemory; the records read stay.
 template <typename Fill>
@@ -28,6 +25,12 @@ void importLines(QData& table, const std::string& fileName, const ProgressCallba
     // Emptied before the file is opened: the old list is gone even when the file cannot be read.
     table.empty();
     LineReader reader(fileName, std::move(limit));
+    // Sized from the file before reading, so that a long list is not copied over as it grows. Only a guess:
+    // when memory cannot hold it, the table grows as the lines come.
+    try {
+        table.reserveForAppend(static_cast<std::size_t>(reader.estimatedLineCount()));
+    } catch (const std::bad_alloc&) {
+    }
     std::string line;
     try {
         for (std::uint64_t lines = 1; reader.next(line); ++lines) {
@@ -35,10 +38,6 @@ void importLines(QData& table, const std::string& fileName, const ProgressCallba
             fill(table, line);
             if (progress && lines % progressStep == 0)
                 progress(reader.position(), reader.size());
-            // Sized once from the lines so far, rather than doubled as it grows (which holds up to twice the list).
-            if (lines == linesBeforeSizing && reader.size() > reader.position())
-                table.reserveForAppend(
-                    static_cast<std::size_t>((reader.size() - reader.position()) * lines / reader.position()) + 1);
         }
     } catch (const std::bad_alloc&) {
         table.first();
@@ -62,9 +61,10 @@ std::string slideIdOfSpecimen(std::string_view specimenNo)
 // The fields of a CSV line, in order.
 constexpr Field specimenFields[] = {Field::SPECIMENNO, Field::NAME1, Field::NAME2, Field::HN, Field::SPECIMEN};
 
-void fillSpecimen(QData& table, std::string_view line)
+// Fills the fields of one CSV line; `fields` is the reader's list, reused from line to line.
+void fillSpecimen(QData& table, std::string_view line, std::vector<std::string_view>& fields)
 {
-    const std::vector<std::string> fields = SplitByComma(line);
+    splitByCommaInto(line, fields);
     for (std::size_t i = 0; i < std::size(specimenFields); ++i) {
         if (i >= fields.size())
             throw EListError::indexOutOfBounds(static_cast<long long>(i));
@@ -87,7 +87,9 @@ void ImportSpecimenCSV(QData& table, const std::string& fileName, const Progress
     LineLimit fields{{}, ','};
     for (const Field field : specimenFields)
         fields.widths.push_back(fieldInfo(field).width);
-    importLines(table, fileName, progress, std::move(fields), fillSpecimen);
+    std::vector<std::string_view> split;
+    importLines(table, fileName, progress, std::move(fields),
+                [&split](QData& t, std::string_view line) { fillSpecimen(t, line, split); });
 }
 
 ListFileFormat ListFileFormatOf(std::string_view fileName)

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace kestrova {
@@ -67,11 +68,13 @@ void QData::setField(Field field, std::string_view text)
 void QData::QDataIDValidate(std::string_view newId)
 {
     SlideRecord& record = records_[*current_];
-    record.set(Field::CRC, CheckDigits(newId));
+    const std::array<char, 3> crc = checkDigitsOf(newId);
+    record.set(Field::CRC, {crc.data(), crc.size()});
     // The halves are cut from the ID followed by its check digits, so a short ID moves the split with it.
-    std::string joined(newId);
-    joined += record.get(Field::CRC);
-    const std::string_view whole = joined;
+    std::array<char, fieldInfo(Field::ID).width + 3> joined{};
+    std::copy(newId.begin(), newId.end(), joined.begin());
+    std::copy(crc.begin(), crc.end(), joined.begin() + static_cast<std::ptrdiff_t>(newId.size()));
+    const std::string_view whole(joined.data(), newId.size() + crc.size());
     record.set(Field::ID1, whole.substr(0, 7));
     record.set(Field::ID2, whole.size() > 7 ? whole.substr(7, 7) : std::string_view{});
 }
@@ -195,15 +198,8 @@ void QData::removeObserver(QDataObserver* observer)
     std::erase(observers_, observer);
 }
 
-void QData::notify(const TableChange& change)
+void QData::tellObservers(const TableChange& change)
 {
-    if (bulkDepth_ > 0) {
-        bulkChanged_ = true;
-        const bool atEnd = change.first >= bulkStartCount_;
-        const bool appendLike = change.kind == TableChange::Kind::Inserted || change.kind == TableChange::Kind::Changed;
-        bulkOnlyAppended_ = bulkOnlyAppended_ && atEnd && appendLike;
-        return;
-    }
     for (QDataObserver* observer : observers_)
         observer->tableChanged(change);
 }

@@ -93,7 +93,19 @@ private:
     // Derives CRC, ID1 and ID2 of the pending record from a new ID (already cut to its width).
     void QDataIDValidate(std::string_view newId);
     void requireEditing() const;
-    void notify(const TableChange& change);
+    // Inline, since a long import or run reports every field it assigns while observers hear nothing.
+    void notify(const TableChange& change)
+    {
+        if (bulkDepth_ == 0) {
+            tellObservers(change);
+            return;
+        }
+        bulkChanged_ = true;
+        const bool atEnd = change.first >= bulkStartCount_;
+        const bool appendLike = change.kind == TableChange::Kind::Inserted || change.kind == TableChange::Kind::Changed;
+        bulkOnlyAppended_ = bulkOnlyAppended_ && atEnd && appendLike;
+    }
+    void tellObservers(const TableChange& change);
     void notifyCursor();
     void addRecordAt(std::size_t row);
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -52,7 +54,14 @@ public:
     }
 
     // Stores the text cut to the field's width.
-    void set(Field field, std::string_view text);
+    void set(Field field, std::string_view text)
+    {
+        const FieldInfo& info = fieldInfo(field);
+        const std::size_t length = std::min<std::size_t>(text.size(), info.width);
+        if (length > 0) // an empty view may carry a null pointer, which memcpy must not see
+            std::memcpy(chars_.data() + info.offset, text.data(), length);
+        lengths_[static_cast<std::size_t>(field)] = static_cast<std::uint8_t>(length);
+    }
 
 private:
     std::array<char, recordCharacters> chars_{};

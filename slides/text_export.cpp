@@ -4,9 +4,11 @@
 #include "common/safe_output.h"
 #include "qdata.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace kestrova {
 
@@ -23,21 +25,28 @@ EInOutError streamError(const std::string& name)
 // Lines are gathered in a large buffer and handed to `write` in blocks: a million records take one pass.
 void writeLines(QData& table, const std::function<void(std::string_view)>& write, const ProgressCallback& progress)
 {
-    std::string block;
-    block.reserve(blockSize);
+    std::vector<char> block(blockSize);
+    std::size_t used = 0;
+    const auto flush = [&] {
+        if (used > 0)
+            write({block.data(), used});
+        used = 0;
+    };
+    const auto put = [&](std::string_view text) {
+        std::copy(text.begin(), text.end(), block.begin() + static_cast<std::ptrdiff_t>(used));
+        used += text.size();
+    };
     // The walk reads the records in place and moves the cursor once at the end, so that a grid watching the
     // table is not repositioned for every record.
     table.first();
     const std::size_t total = table.recordCount();
     for (std::size_t row = 0; row < total; ++row) {
         const SlideRecord& record = table.record(row);
-        block += record.get(Field::ID);
-        block += record.get(Field::CRC);
-        block += "\r\n";
-        if (block.size() > blockSize - 64) {
-            write(block);
-            block.clear();
-        }
+        if (used + recordCharacters + 2 > blockSize)
+            flush();
+        put(record.get(Field::ID));
+        put(record.get(Field::CRC));
+        put("\r\n");
         if (progress && (row + 1) % progressStep == 0)
             progress(row + 1, total);
     }
@@ -45,8 +54,7 @@ void writeLines(QData& table, const std::function<void(std::string_view)>& write
         table.moveTo(total - 1);
         table.next(); // past the last record: the end-of-table flag, the cursor staying on the last record
     }
-    if (!block.empty())
-        write(block);
+    flush();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "workbook_export.h"
 
-#include "common/cp874.h"
 #include "common/safe_output.h"
 #include "internal/sheet_writer.h"
 #include "qdata.h"
@@ -26,6 +25,18 @@ void createDirectoryOf(const std::string& fileName)
         throw EQExportError("Unable to create directory " + directory.string() + ": " + error.message());
 }
 
+// The sheet's last row holding a cell, counted from 0 with the caption row: records with no text hold none.
+std::uint32_t lastRowWithText(const QData& table)
+{
+    for (std::size_t row = table.recordCount(); row > 0; --row) {
+        const SlideRecord& record = table.record(row - 1);
+        for (std::size_t column = 0; column < fieldCount; ++column)
+            if (!internal::cellText(record.get(static_cast<Field>(column))).empty())
+                return static_cast<std::uint32_t>(row);
+    }
+    return 0;
+}
+
 } // namespace
 
 void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCallback& progress,
@@ -36,18 +47,16 @@ void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCal
     createDirectoryOf(fileName);
     // The workbook's writer seeks in its file, so a FIFO or a device gets the finished workbook copied to it.
     SafeOutputFile file(fileName, inputs, SafeOutputFile::Access::Seekable);
-    internal::SheetWriter sheet(file.writePath(), fileName, sheetTitle);
-    sheet.setFooter(pageFooter);
-    for (std::uint16_t column = 0; column < fieldCount; ++column)
-        sheet.writeText(0, column, std::string(fieldInfos[column].name), true);
-
     table.first();
     const std::size_t total = table.recordCount();
+    internal::SheetWriter sheet(file.writePath(), fileName, sheetTitle, lastRowWithText(table), fieldCount - 1);
+    sheet.setFooter(pageFooter);
+    for (std::uint16_t column = 0; column < fieldCount; ++column)
+        sheet.writeText(0, column, fieldInfos[column].name, true);
     for (std::size_t row = 0; row < total; ++row) {
         const SlideRecord& record = table.record(row);
         for (std::uint16_t column = 0; column < fieldCount; ++column)
-            sheet.writeText(static_cast<std::uint32_t>(row + 1), column,
-                            cp874ToUtf8(record.get(static_cast<Field>(column)), UnassignedBytes::Replacement));
+            sheet.writeText(static_cast<std::uint32_t>(row + 1), column, record.get(static_cast<Field>(column)));
         if (progress && (row + 1) % progressStep == 0)
             progress(row + 1, total);
     }

@@ -6,8 +6,8 @@ packages=(
     # compilers and build tools; clang and its runtime build the fuzz targets; ccache shares objects between
     # builds of the same sources (CI's clean clones, the sanitizer build's reruns)
     build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev
-    # the libraries the link lines name (libxlsxwriter's pkg-config file adds -lz)
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libcups2-dev libzint-dev libxlsxwriter-dev zlib1g-dev
+    # the libraries the link lines name (zlib deflates the workbooks)
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libcups2-dev libzint-dev zlib1g-dev
     nlohmann-json3-dev
     # at run time: Qt's extra image formats and the Thai fonts of the shipped layouts
     qt6-image-formats-plugins fonts-thai-tlwg

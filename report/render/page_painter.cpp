@@ -6,6 +6,8 @@
 #include <QPainter>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace kestrova::report {
 
@@ -61,6 +63,16 @@ private:
 struct ItemPainter {
     QPainter& painter;
     bool pdf = false;
+    // The fonts of the page, each made once: a font made anew looks its engine up again at every text drawn.
+    mutable std::vector<std::pair<FontSpec, QFont>> fonts = {};
+
+    const QFont& fontFor(const FontSpec& spec) const
+    {
+        for (const auto& [known, font] : fonts)
+            if (known == spec)
+                return font;
+        return fonts.emplace_back(spec, pageFont(spec)).second;
+    }
 
     void clipTo(const QRectF& clip) const
     {
@@ -72,7 +84,7 @@ struct ItemPainter {
     {
         const PainterState state(painter);
         clipTo(item.clip);
-        painter.setFont(pageFont(item.font));
+        painter.setFont(fontFor(item.font));
         painter.setPen(item.color);
         painter.translate(item.origin);
         painter.rotate(item.angle);

@@ -11,5 +11,6 @@
 #include "page_archive.h"
 #include "page_generator.h"
 #include "page_painter.h"
+#include "pages_ahead.h"
 #include "pagination.h"
 #include "print_job.h"

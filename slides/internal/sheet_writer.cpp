@@ -1,67 +1,150 @@
 #include "sheet_writer.h"
 
-#include "slides/workbook_export.h"
+#include "workbook_parts.h"
 
-#include <xlsxwriter.h>
+#include "common/cp874.h"
 
-#include <cstdio>
+#include <charconv>
+#include <ctime>
 
 namespace kestrova::internal {
 
-SheetWriter::SheetWriter(const std::string& path, const std::string& nameForErrors, const char* sheetTitle)
-    : nameForErrors_(nameForErrors)
+namespace {
+
+constexpr std::size_t flushSize = 1 << 20;
+
+constexpr std::string_view sheetHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet xmlns=\"http://schemas.openxmlformats."
+    "org/spreadsheetml/2006/main\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
+constexpr std::string_view sheetView =
+    "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews><sheetFormatPr defaultRowHeight="
+    "\"15\"/><sheetData>";
+constexpr std::string_view pageSetup = "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" "
+                                       "bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>";
+
+void appendNumber(std::string& out, std::uint64_t number)
 {
-    lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;
-    workbook_ = workbook_new_opt(path.c_str(), &options);
-    if (!workbook_)
-        check(LXW_ERROR_MEMORY_MALLOC_FAILED);
-    // In constant-memory mode the sheet opens its temporary file here; a null sheet means that failed.
-    sheet_ = workbook_add_worksheet(workbook_, sheetTitle);
-    if (!sheet_) {
-        lxw_workbook_free(workbook_);
-        check(LXW_ERROR_CREATING_TMPFILE);
-    }
-    bold_ = workbook_add_format(workbook_);
-    format_set_bold(bold_);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
 }
 
-SheetWriter::~SheetWriter()
+// A cell reference: the column's letters (A to Z, AA, ...) and the row counted from 1.
+void appendCellName(std::string& out, std::uint32_t row, std::uint16_t column)
 {
-    if (!workbook_)
+    char letters[4];
+    int count = 0;
+    for (unsigned c = column + 1u; c > 0; c = (c - 1) / 26)
+        letters[count++] = static_cast<char>('A' + (c - 1) % 26);
+    while (count > 0)
+        out += letters[--count];
+    appendNumber(out, std::uint64_t{row} + 1);
+}
+
+bool isControl(unsigned char c)
+{
+    return c < 0x20 && c != '\t' && c != '\n';
+}
+
+// A cell's text as UTF-8 element text, bytes the code page leaves undefined as U+FFFD. Control characters, which XML
+// cannot hold, are written in Excel's escape _xHHHH_.
+void appendCellText(std::string& out, std::string_view cp874)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < cp874.size(); ++i) {
+        const auto c = static_cast<unsigned char>(cp874[i]);
+        if (c != '&' && c != '<' && c != '>' && !isControl(c))
+            continue;
+        appendCp874AsUtf8(out, cp874.substr(run, i - run), UnassignedBytes::Replacement);
+        run = i + 1;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out.append("_x00").append(1, hex[c >> 4]).append(1, hex[c & 0xF]).append(1, '_');
+    }
+    appendCp874AsUtf8(out, cp874.substr(run), UnassignedBytes::Replacement);
+}
+
+// Blanks at either end of a text survive only when the element says so.
+bool needsPreserve(std::string_view cp874)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+    return blank(cp874.front()) || blank(cp874.back());
+}
+
+} // namespace
+
+std::string_view cellText(std::string_view cp874)
+{
+    return cp874.substr(0, cp874.find('\0'));
+}
+
+SheetWriter::SheetWriter(const std::string& path, const std::string& nameForErrors, std::string sheetTitle,
+                         std::uint32_t lastRow, std::uint16_t lastColumn)
+    : zip_(path, nameForErrors), sheetTitle_(std::move(sheetTitle))
+{
+    zip_.add("[Content_Types].xml", contentTypesPart());
+    zip_.add("_rels/.rels", packageRelationshipsPart());
+    zip_.add("xl/_rels/workbook.xml.rels", workbookRelationshipsPart());
+    zip_.begin("xl/worksheets/sheet1.xml");
+    xml_.reserve(flushSize + 4096);
+    xml_ += sheetHead;
+    xml_ += "<dimension ref=\"A1:";
+    appendCellName(xml_, lastRow, lastColumn);
+    xml_ += "\"/>";
+    xml_ += sheetView;
+}
+
+void SheetWriter::flush()
+{
+    zip_.write(xml_);
+    xml_.clear();
+}
+
+void SheetWriter::writeText(std::uint32_t row, std::uint16_t column, std::string_view text, bool bold)
+{
+    const std::string_view cp874 = cellText(text);
+    if (cp874.empty())
         return;
-    // libxlsxwriter 1.1 leaves the sheet's temporary file open when a workbook is freed unwritten.
-    if (sheet_->optimize_tmpfile) {
-        std::fclose(sheet_->optimize_tmpfile);
-        sheet_->optimize_tmpfile = nullptr;
+    if (openRow_ != row) {
+        if (openRow_)
+            xml_ += "</row>";
+        xml_ += "<row r=\"";
+        appendNumber(xml_, std::uint64_t{row} + 1);
+        xml_ += "\">";
+        openRow_ = row;
     }
-    lxw_workbook_free(workbook_);
-}
-
-void SheetWriter::check(int error) const
-{
-    if (error != LXW_NO_ERROR)
-        throw EQExportError("Unable to write the workbook " + nameForErrors_ + ": " +
-                            lxw_strerror(static_cast<lxw_error>(error)));
-}
-
-void SheetWriter::setFooter(const char* footer)
-{
-    check(worksheet_set_footer(sheet_, footer));
-}
-
-void SheetWriter::writeText(std::uint32_t row, std::uint16_t column, const std::string& utf8, bool bold)
-{
-    if (!utf8.empty())
-        check(worksheet_write_string(sheet_, row, column, utf8.c_str(), bold ? bold_ : nullptr));
+    xml_ += "<c r=\"";
+    appendCellName(xml_, row, column);
+    xml_ += bold ? "\" s=\"1\" t=\"inlineStr\"><is><t" : "\" t=\"inlineStr\"><is><t";
+    if (needsPreserve(cp874))
+        xml_ += " xml:space=\"preserve\"";
+    xml_ += '>';
+    appendCellText(xml_, cp874);
+    xml_ += "</t></is></c>";
+    if (xml_.size() >= flushSize)
+        flush();
 }
 
 void SheetWriter::close()
 {
-    // workbook_close frees the workbook whatever its result.
-    lxw_workbook* workbook = workbook_;
-    workbook_ = nullptr;
-    check(workbook_close(workbook));
+    if (openRow_)
+        xml_ += "</row>";
+    xml_ += pageSetup;
+    xml_ += "<headerFooter><oddFooter>" + escapeXml(footer_) + "</oddFooter></headerFooter></worksheet>";
+    flush();
+    zip_.end();
+    zip_.add("xl/workbook.xml", workbookPart(sheetTitle_));
+    zip_.add("xl/theme/theme1.xml", themePart());
+    zip_.add("xl/styles.xml", stylesPart());
+    zip_.add("docProps/core.xml", corePart(std::time(nullptr)));
+    zip_.add("docProps/app.xml", appPart(sheetTitle_));
+    zip_.finish();
 }
 
 } // namespace kestrova::internal

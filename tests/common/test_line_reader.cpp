@@ -46,6 +46,9 @@ TEST(LineReader, LineRules)
          {"a"}},
         {"\x1A", {}},
         {"\xCA\xB5\n", {"\xCA\xB5"}}, // Thai bytes pass unchanged
+        {"\r\n", {""}},
+        {"a\rb\r\nc\n", {"ab", "c"}}, // a lone CR inside a CR LF line
+        {"ab\x1A\r\n", {"ab"}},
     };
     TempDir dir;
     for (const auto& c : cases)
@@ -59,6 +62,22 @@ TEST(LineReader, ReadsLinesLongerThanItsBufferAndCrLfAcrossBufferEdges)
     const std::string crAtEdge = std::string(65535, 'y') + "\r\nz";
     EXPECT_EQ(readAll(dir.write("long.txt", longLine + "\r\nend")), (Lines{longLine, "end"}));
     EXPECT_EQ(readAll(dir.write("edge.txt", crAtEdge)), (Lines{std::string(65535, 'y'), "z"}));
+}
+
+TEST(LineReader, EstimatesTheLineCountFromTheFirstBlock)
+{
+    TempDir dir;
+    std::string bytes;
+    for (int i = 0; i < 100000; ++i)
+        bytes += "0123456789\r\n";
+    LineReader reader(dir.write("ids.txt", bytes));
+    const std::uint64_t estimate = reader.estimatedLineCount();
+    EXPECT_GE(estimate, 100000u);
+    EXPECT_LE(estimate, 100100u);
+    std::string line;
+    ASSERT_TRUE(reader.next(line)); // estimating consumes nothing
+    EXPECT_EQ(line, "0123456789");
+    EXPECT_EQ(LineReader(dir.write("empty.txt", "")).estimatedLineCount(), 0u);
 }
 
 TEST(LineReader, OpeningFailuresNameTheCause)

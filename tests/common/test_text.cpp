@@ -24,6 +24,15 @@ TEST(SplitByComma, SplitsAtEveryCommaWithoutQuotingOrTrimming)
     EXPECT_EQ(SplitByComma(" x ,\"y,z\""), (List{" x ", "\"y", "z\""}));
 }
 
+TEST(SplitByComma, ViewsIntoAReusedListGiveTheSameFields)
+{
+    std::vector<std::string_view> views{"left over"};
+    for (const std::string_view line : {"", "a,", ",,", "S1,A,B,C,D,E,F"}) {
+        splitByCommaInto(line, views);
+        EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), SplitByComma(line)) << line;
+    }
+}
+
 TEST(SameTextIgnoringCase, FoldsOnlyAsciiLetters)
 {
     EXPECT_TRUE(sameTextIgnoringCase("TemplateFile", "TEMPLATEFILE"));

@@ -84,6 +84,22 @@ TEST(ExportWorkbook, OneSheetWithBoldCaptionsFooterAndEveryFieldAsStored)
     EXPECT_EQ(filesIn(dir), std::vector<std::string>{"list.XLSX"}) << "no temporary file may stay behind";
 }
 
+TEST(ExportWorkbook, MarkupBlanksAndControlCharactersReadBackAsStored)
+{
+    TempDir dir;
+    QData table;
+    appendRecord(table, {{Field::ID, " 1"},
+                         {Field::NAME1, " a&b<c>\"d' "},
+                         {Field::NAME2, "x\x01y\x1Fz\tw"},
+                         {Field::REFNO, std::string("cut\0here", 8)}, // a cell's text ends at a NUL byte
+                         {Field::HN, std::string("\0gone", 5)}});
+    ExportWorkbook(table, dir.file("list.xlsx"));
+
+    // Excel turns the escapes _xHHHH_ back into the control characters; openpyxl shows them as they are.
+    EXPECT_EQ(readWorkbook(dir.file("list.xlsx")),
+              sheetAndFooter + captionRow + " 1177\t\t a&b<c>\"d' \tx_x0001_y_x001F_z\tw\t 1\t177\tcut\t\t\t\n");
+}
+
 TEST(ExportWorkbook, AnEmptyTableGivesTheCaptionRowOnly)
 {
     TempDir dir;

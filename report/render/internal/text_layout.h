@@ -23,11 +23,15 @@ public:
         QFontMetricsF metrics;
         double scale = 1;     // micrometres per unit of `metrics`
         double narrowest = 1; // the advance of the font's narrowest character that has one, in micrometres
+        // Each of the metrics' own calls looks the font engine up again; a label asks for them every record.
+        double ascentUnits = metrics.ascent();
+        double descentUnits = metrics.descent();
+        double lineSpacingUnits = metrics.lineSpacing();
 
         double advance(const QString& text) const { return metrics.horizontalAdvance(text) * scale; }
-        double ascent() const { return metrics.ascent() * scale; }
-        double height() const { return (metrics.ascent() + metrics.descent()) * scale; }
-        double lineSpacing() const { return metrics.lineSpacing() * scale; }
+        double ascent() const { return ascentUnits * scale; }
+        double height() const { return (ascentUnits + descentUnits) * scale; }
+        double lineSpacing() const { return lineSpacingUnits * scale; }
     };
     const Entry& get(const FontSpec& fontSpec);
 
