@@ -18,6 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+[[noreturn]] void refuseInput(const std::string& target, const std::string& input)
+{
+    throw EOutputRefused("Cannot write to " + target + ": it is the input file " + input + "; nothing was written");
+}
+
 // As many links as the system itself follows before it gives up with ELOOP.
 constexpr int maxLinks = 40;
 
@@ -108,8 +113,7 @@ void refuseInputs(const struct stat& output, std::span<const std::string> inputs
     for (const std::string& input : inputs) {
         struct stat read {};
         if (::stat(input.c_str(), &read) == 0 && read.st_dev == output.st_dev && read.st_ino == output.st_ino)
-            throw EOutputRefused("Cannot write to " + target + ": it is the input file " + input +
-                                 "; nothing was written");
+            refuseInput(target, input);
     }
 }
 

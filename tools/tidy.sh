@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy over the C++ sources the build compiles, using its
 # compile_commands.json. With a revision, only the sources changed since it are checked (the whole tree takes
-# longer than CI can spare on two cores); without one, every source is.
+# longer than CI can spare on two cores); without one, every source is. Sources found clean before are skipped
+# (tools/tidy_cache.py).
 # Usage: tools/tidy.sh BUILD_DIR JOBS [SINCE]
 set -euo pipefail
 
@@ -16,16 +17,19 @@ if [[ -n $since ]]; then
         exit 1
     }
     mapfile -t sources < <(git diff --name-only --diff-filter=d "$since" -- '*.cpp')
-    if ((${#sources[@]} == 0)); then
-        echo "clang-tidy: no C++ source changed since $since"
-        exit 0
-    fi
-    pattern="^$PWD/($(printf '%s\n' "${sources[@]}" | sed 's/[.+]/\\&/g' | paste -sd '|'))\$"
-    scope="${#sources[@]} sources changed since $since"
+    scope="sources changed since $since"
 else
-    pattern="^(?!$(realpath "$build")/)"
+    mapfile -t sources < <(git ls-files '*.cpp')
     scope="every source"
 fi
+# Sources found clean before, with the same headers, settings and compile command, are not checked again.
+mapfile -t stale < <(tools/tidy_cache.py stale "$build" "${sources[@]}")
+if ((${#stale[@]} == 0)); then
+    echo "clang-tidy: no findings in the ${#sources[@]} $scope (all found clean before)"
+    exit 0
+fi
+pattern="^$PWD/($(printf '%s\n' "${stale[@]}" | sed 's/[.+]/\\&/g' | paste -sd '|'))\$"
+scope="${#stale[@]} of the ${#sources[@]} $scope"
 
 log=$build/tidy.log
 if ! run-clang-tidy -p "$build" -j "$jobs" -quiet "$pattern" > "$log" 2>&1; then
@@ -33,4 +37,5 @@ if ! run-clang-tidy -p "$build" -j "$jobs" -quiet "$pattern" > "$log" 2>&1; then
     echo "clang-tidy: findings in $scope (full output: $log)" >&2
     exit 1
 fi
+tools/tidy_cache.py store "$build" "${stale[@]}"
 echo "clang-tidy: no findings in $scope"

@@ -16,7 +16,7 @@ public:
         stream_.setVersion(archiveStreamVersion);
         stream_.writeRawData(archiveMagic.data(), static_cast<int>(archiveMagic.size()));
         stream_ << archiveVersion;
-        written_ = static_cast<quint64>(archiveMagic.size() + sizeof archiveVersion);
+        written_ = static_cast<quint64>(archiveMagic.size()) + sizeof archiveVersion;
     }
 
     // A page goes to the file in one write: the file's own small writes cost more than making the page.

@@ -218,7 +218,7 @@ Value applyUnary(Tok op, const Value& operand)
             return Value(!operand.asBoolean());
         return Value(wrap(~static_cast<std::uint32_t>(convert(operand, ScriptType::integer()).asInteger())));
     }
-    const Value number = asNumber(operand);
+    Value number = asNumber(operand);
     if (op == Tok::Plus)
         return number;
     if (number.isInteger())

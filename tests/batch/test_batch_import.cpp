@@ -90,6 +90,7 @@ TEST(BatchImport, ExportErrorsAndUsageMistakesGiveStatusOne)
 TEST(BatchImport, ALineOfAnyLengthTakesLittleMemory)
 {
     TempDir dir;
+    // NOLINTNEXTLINE(bugprone-string-constructor): a field far longer than any width is the point
     const std::string csv = dir.write("long.csv", "66-12345," + std::string(50'000'000, 'N') + ",Last,HN1,Skin\r\n");
     const BatchResult result = runBatch("import " + csv);
     EXPECT_EQ(result.status, 0) << result.err;

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
+#include <vector>
 
 using kestrova::readWholeFile;
 namespace fs = std::filesystem;
@@ -73,8 +74,9 @@ TEST(BatchOutputs, FifosAndDevicesAreWrittenToNeverReplaced)
         // A copy of /dev/null: the very device that root could otherwise replace with a file.
         const std::string node = dir.file("null");
         ASSERT_EQ(::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
-        for (const std::string& arguments : {"import " + ids + " --xlsx " + node, "qr hello -o " + node,
-                                             "import " + ids + " --text " + node, twoPages("TextFile", node)}) {
+        const std::vector<std::string> commands{"import " + ids + " --xlsx " + node, "qr hello -o " + node,
+                                                "import " + ids + " --text " + node, twoPages("TextFile", node)};
+        for (const std::string& arguments : commands) {
             const BatchResult result = runBatch(arguments);
             EXPECT_EQ(result.status, 0) << arguments << ": " << result.err;
             EXPECT_TRUE(fs::is_character_file(node)) << arguments << " replaced the device";

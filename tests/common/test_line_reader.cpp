@@ -101,7 +101,7 @@ TEST(LineReader, OpeningFailuresNameTheCause)
 TEST(LineReader, KeepsOnlyWhatTheLimitAllowsOfLinesOfAnyLength)
 {
     TempDir dir;
-    const std::string huge(20'000'000, 'x');
+    const std::string huge(20'000'000, 'x'); // NOLINT(bugprone-string-constructor): lines of any length are the point
     const std::string path =
         dir.write("long.txt", huge + "\r\n12345678901234\r\n" + "a," + huge + ",c,d,e,f\n" + "ab,cdefgh,i\n\n");
     const struct {
