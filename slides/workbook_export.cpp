@@ -2,9 +2,12 @@
 
 #include "common/safe_output.h"
 #include "internal/sheet_writer.h"
+#include "internal/workbook_sheets.h"
 #include "qdata.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace kestrova {
 
@@ -12,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* sheetTitle = "Sheet 1";
 // "Page &P of &N" in the footer's centre section, where a footer without a section code goes anyway; readers
 // that insist on the section code (openpyxl) see it there too.
 constexpr const char* pageFooter = "&CPage &P of &N";
@@ -25,22 +27,35 @@ void createDirectoryOf(const std::string& fileName)
         throw EQExportError("Unable to create directory " + directory.string() + ": " + error.message());
 }
 
-// The sheet's last row holding a cell, counted from 0 with the caption row: records with no text hold none.
-std::uint32_t lastRowWithText(const QData& table)
+// The last row of a sheet holding a cell, counted from 0 with the caption row, for the records from `first` up to
+// `end`: records with no text hold none.
+std::uint32_t lastRowWithText(const QData& table, std::size_t first, std::size_t end)
 {
-    for (std::size_t row = table.recordCount(); row > 0; --row) {
+    for (std::size_t row = end; row > first; --row) {
         const SlideRecord& record = table.record(row - 1);
         for (std::size_t column = 0; column < fieldCount; ++column)
             if (!internal::cellText(record.get(static_cast<Field>(column))).empty())
-                return static_cast<std::uint32_t>(row);
+                return static_cast<std::uint32_t>(row - first);
     }
     return 0;
 }
 
+// "Sheet 1", "Sheet 2", ...: as many as the records need, and one for the caption row of an empty table.
+std::vector<std::string> sheetTitles(std::size_t records, std::size_t recordsPerSheet)
+{
+    const std::size_t count = std::max<std::size_t>(1, (records + recordsPerSheet - 1) / recordsPerSheet);
+    std::vector<std::string> titles;
+    for (std::size_t sheet = 1; sheet <= count; ++sheet)
+        titles.push_back("Sheet " + std::to_string(sheet));
+    return titles;
+}
+
 } // namespace
 
+namespace internal {
+
 void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCallback& progress,
-                    std::span<const std::string> inputs)
+                    std::span<const std::string> inputs, std::size_t recordsPerSheet)
 {
     if (fileName.empty())
         throw EQExportError("Result file name not present");
@@ -49,19 +64,35 @@ void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCal
     SafeOutputFile file(fileName, inputs, SafeOutputFile::Access::Seekable);
     table.first();
     const std::size_t total = table.recordCount();
-    internal::SheetWriter sheet(file.writePath(), fileName, sheetTitle, lastRowWithText(table), fieldCount - 1);
-    sheet.setFooter(pageFooter);
-    for (std::uint16_t column = 0; column < fieldCount; ++column)
-        sheet.writeText(0, column, fieldInfos[column].name, true);
-    for (std::size_t row = 0; row < total; ++row) {
-        const SlideRecord& record = table.record(row);
+    std::vector<std::string> titles = sheetTitles(total, recordsPerSheet);
+    const std::size_t sheets = titles.size();
+    SheetWriter writer(file.writePath(), fileName, std::move(titles));
+    writer.setFooter(pageFooter);
+    for (std::size_t sheet = 0; sheet < sheets; ++sheet) {
+        const std::size_t first = sheet * recordsPerSheet;
+        const std::size_t end = std::min(total, first + recordsPerSheet);
+        writer.beginSheet(lastRowWithText(table, first, end), fieldCount - 1);
         for (std::uint16_t column = 0; column < fieldCount; ++column)
-            sheet.writeText(static_cast<std::uint32_t>(row + 1), column, record.get(static_cast<Field>(column)));
-        if (progress && (row + 1) % progressStep == 0)
-            progress(row + 1, total);
+            writer.writeText(0, column, fieldInfos[column].name, true);
+        for (std::size_t row = first; row < end; ++row) {
+            const SlideRecord& record = table.record(row);
+            for (std::uint16_t column = 0; column < fieldCount; ++column)
+                writer.writeText(static_cast<std::uint32_t>(row - first + 1), column,
+                                 record.get(static_cast<Field>(column)));
+            if (progress && (row + 1) % progressStep == 0)
+                progress(row + 1, total);
+        }
     }
-    sheet.close();
+    writer.close();
     file.commit();
+}
+
+} // namespace internal
+
+void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCallback& progress,
+                    std::span<const std::string> inputs)
+{
+    internal::ExportWorkbook(table, fileName, progress, inputs, internal::recordsPerSheet);
 }
 
 void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCallback& progress)

@@ -17,13 +17,15 @@ public:
     using KestrovaError::KestrovaError;
 };
 
-// Writes the table as an Excel workbook (Office Open XML): one sheet "Sheet 1", a bold caption row with the ten
+// Writes the table as an Excel workbook (Office Open XML): a sheet "Sheet 1", a bold caption row with the ten
 // field names in table order, one row per record with every field's text as stored (converted to Unicode; a byte
 // that code page 874 leaves unassigned becomes U+FFFD, the replacement character), and
-// the page footer "Page &P of &N". A missing directory is created. Moving to the first record settles a pending
-// record, and the cursor stays there. The target is settled as SafeOutputFile does (a read-only file or the same
-// file as one of `inputs` is refused, a FIFO or device gets the bytes, a link is followed); a file is written under
-// a temporary name and renamed over the target when complete, so a failure leaves any older workbook intact.
+// the page footer "Page &P of &N". A list longer than a sheet holds (1,048,575 records below the caption row)
+// continues on "Sheet 2", "Sheet 3", ..., each with its own caption row and the same footer. A missing directory is
+// created. Moving to the first record settles a pending record, and the cursor stays there. The target is settled as
+// SafeOutputFile does (a read-only file or the same file as one of `inputs` is refused, a FIFO or device gets the
+// bytes, a link is followed); a file is written under a temporary name and renamed over the target when complete, so a
+// failure leaves any older workbook intact.
 void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCallback& progress,
                     std::span<const std::string> inputs);
 void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCallback& progress = {});

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <string>
 
 namespace kestrova::internal {
 
@@ -16,9 +17,10 @@ constexpr std::size_t flushSize = 1 << 20;
 constexpr std::string_view sheetHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet xmlns=\"http://schemas.openxmlformats."
     "org/spreadsheetml/2006/main\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
-constexpr std::string_view sheetView =
-    "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews><sheetFormatPr defaultRowHeight="
-    "\"15\"/><sheetData>";
+// The first sheet is the one shown when the workbook opens.
+constexpr std::string_view firstSheetView = "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/>";
+constexpr std::string_view laterSheetView = "<sheetViews><sheetView workbookViewId=\"0\"/>";
+constexpr std::string_view sheetFormat = "</sheetViews><sheetFormatPr defaultRowHeight=\"15\"/><sheetData>";
 constexpr std::string_view pageSetup = "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" "
                                        "bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>";
 
@@ -84,20 +86,28 @@ std::string_view cellText(std::string_view cp874)
     return cp874.substr(0, cp874.find('\0'));
 }
 
-SheetWriter::SheetWriter(const std::string& path, const std::string& nameForErrors, std::string sheetTitle,
-                         std::uint32_t lastRow, std::uint16_t lastColumn)
-    : zip_(path, nameForErrors), sheetTitle_(std::move(sheetTitle))
+SheetWriter::SheetWriter(const std::string& path, const std::string& nameForErrors,
+                         std::vector<std::string> sheetTitles)
+    : zip_(path, nameForErrors), sheetTitles_(std::move(sheetTitles))
 {
-    zip_.add("[Content_Types].xml", contentTypesPart());
+    zip_.add("[Content_Types].xml", contentTypesPart(sheetTitles_.size()));
     zip_.add("_rels/.rels", packageRelationshipsPart());
-    zip_.add("xl/_rels/workbook.xml.rels", workbookRelationshipsPart());
-    zip_.begin("xl/worksheets/sheet1.xml");
+    zip_.add("xl/_rels/workbook.xml.rels", workbookRelationshipsPart(sheetTitles_.size()));
     xml_.reserve(flushSize + 4096);
+}
+
+void SheetWriter::beginSheet(std::uint32_t lastRow, std::uint16_t lastColumn)
+{
+    if (sheetsBegun_ > 0)
+        endSheet();
+    ++sheetsBegun_;
+    zip_.begin("xl/worksheets/sheet" + std::to_string(sheetsBegun_) + ".xml");
     xml_ += sheetHead;
     xml_ += "<dimension ref=\"A1:";
     appendCellName(xml_, lastRow, lastColumn);
     xml_ += "\"/>";
-    xml_ += sheetView;
+    xml_ += sheetsBegun_ == 1 ? firstSheetView : laterSheetView;
+    xml_ += sheetFormat;
 }
 
 void SheetWriter::flush()
@@ -131,19 +141,25 @@ void SheetWriter::writeText(std::uint32_t row, std::uint16_t column, std::string
         flush();
 }
 
-void SheetWriter::close()
+void SheetWriter::endSheet()
 {
     if (openRow_)
         xml_ += "</row>";
+    openRow_.reset();
     xml_ += pageSetup;
     xml_ += "<headerFooter><oddFooter>" + escapeXml(footer_) + "</oddFooter></headerFooter></worksheet>";
     flush();
     zip_.end();
-    zip_.add("xl/workbook.xml", workbookPart(sheetTitle_));
+}
+
+void SheetWriter::close()
+{
+    endSheet();
+    zip_.add("xl/workbook.xml", workbookPart(sheetTitles_));
     zip_.add("xl/theme/theme1.xml", themePart());
     zip_.add("xl/styles.xml", stylesPart());
     zip_.add("docProps/core.xml", corePart(std::time(nullptr)));
-    zip_.add("docProps/app.xml", appPart(sheetTitle_));
+    zip_.add("docProps/app.xml", appPart(sheetTitles_));
     zip_.finish();
 }
 

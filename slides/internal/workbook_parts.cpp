@@ -1,14 +1,15 @@
 #include "workbook_parts.h"
 
 #include <ctime>
+#include <string>
 
 namespace kestrova::internal {
 
 namespace {
 
-// The parts as Excel 2007 writes them for a workbook of one sheet with the default theme and two cell formats
+// The parts as Excel 2007 writes them for a workbook with the default theme and two cell formats
 // (plain, and bold for the captions).
-constexpr std::string_view contentTypesXml =
+constexpr std::string_view contentTypesHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Types xmlns=\"http://schemas.openxmlformats."
     "org/package/2006/content-types\"><Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformat"
     "s-package.relationships+xml\"/><Default Extension=\"xml\" ContentType=\"application/xml\"/>"
@@ -18,9 +19,11 @@ constexpr std::string_view contentTypesXml =
     "nd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/><Override PartName=\"/xl/theme/theme1.xml"
     "\" ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>"
     "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spr"
-    "eadsheetml.sheet.main+xml\"/><Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/"
-    "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-    "</Types>";
+    "eadsheetml.sheet.main+xml\"/>";
+constexpr std::string_view contentTypesSheet[] = {
+    "<Override PartName=\"/xl/worksheets/sheet",
+    ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"};
+constexpr std::string_view contentTypesTail = "</Types>";
 
 constexpr std::string_view packageRelationshipsXml =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships xmlns=\"http://schemas.openxml"
@@ -31,13 +34,22 @@ constexpr std::string_view packageRelationshipsXml =
     "mats.org/officeDocument/2006/relationships/extended-properties\" Target=\"docProps/app.xml\"/>"
     "</Relationships>";
 
-constexpr std::string_view workbookRelationshipsXml =
+constexpr std::string_view workbookRelationshipsHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships xmlns=\"http://schemas.openxml"
-    "formats.org/package/2006/relationships\"><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats."
-    "org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-    "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/th"
-    "eme\" Target=\"theme/theme1.xml\"/><Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/offi"
-    "ceDocument/2006/relationships/styles\" Target=\"styles.xml\"/></Relationships>";
+    "formats.org/package/2006/relationships\">";
+// Each relationship is its id's number between the pieces: the sheets first, then the theme and the styles.
+constexpr std::string_view sheetRelationship[] = {
+    "<Relationship Id=\"rId",
+    "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+    "Target=\"worksheets/sheet",
+    ".xml\"/>"};
+constexpr std::string_view themeRelationship[] = {
+    "<Relationship Id=\"rId", "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme\" "
+                              "Target=\"theme/theme1.xml\"/>"};
+constexpr std::string_view stylesRelationship[] = {
+    "<Relationship Id=\"rId",
+    "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"};
+constexpr std::string_view workbookRelationshipsTail = "</Relationships>";
 
 constexpr std::string_view stylesXml =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<styleSheet xmlns=\"http://schemas.openxmlfor"
@@ -61,10 +73,12 @@ constexpr std::string_view appHead =
     "Document/2006/docPropsVTypes\"><Application>Microsoft Excel</Application>"
     "<DocSecurity>0</DocSecurity><ScaleCrop>false</ScaleCrop><HeadingPairs>"
     "<vt:vector size=\"2\" baseType=\"variant\"><vt:variant><vt:lpstr>"
-    "Worksheets</vt:lpstr></vt:variant><vt:variant><vt:i4>1</vt:i4>"
-    "</vt:variant></vt:vector></HeadingPairs><TitlesOfParts><vt:vector size=\"1\" baseType=\"lpstr\">"
-    "<vt:lpstr>";
-constexpr std::string_view appTail = "</vt:lpstr></vt:vector></TitlesOfParts><Company></Company><LinksUpToDate>"
+    "Worksheets</vt:lpstr></vt:variant><vt:variant><vt:i4>";
+constexpr std::string_view appTitlesHead =
+    "</vt:i4></vt:variant></vt:vector></HeadingPairs><TitlesOfParts><vt:vector size=\"";
+constexpr std::string_view appTitlesVector = "\" baseType=\"lpstr\">";
+constexpr std::string_view appTitle[] = {"<vt:lpstr>", "</vt:lpstr>"};
+constexpr std::string_view appTail = "</vt:vector></TitlesOfParts><Company></Company><LinksUpToDate>"
                                      "false</LinksUpToDate><SharedDoc>false</SharedDoc><HyperlinksChanged>"
                                      "false</HyperlinksChanged><AppVersion>12.0000</AppVersion></Properties>";
 
@@ -73,10 +87,10 @@ constexpr std::string_view workbookHead =
     "ts.org/spreadsheetml/2006/main\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relat"
     "ionships\"><fileVersion appName=\"xl\" lastEdited=\"4\" lowestEdited=\"4\" rupBuild=\"4505\"/>"
     "<workbookPr defaultThemeVersion=\"124226\"/><bookViews><workbookView xWindow=\"240\" yWindow=\"15\" window"
-    "Width=\"16095\" windowHeight=\"9660\"/></bookViews><sheets><sheet name=\"";
-constexpr std::string_view workbookTail =
-    "\" sheetId=\"1\" r:id=\"rId1\"/></sheets><calcPr calcId=\"124519\" fullCalcOnLoad=\"1\"/>"
-    "</workbook>";
+    "Width=\"16095\" windowHeight=\"9660\"/></bookViews><sheets>";
+// A sheet's entry: its name, then its number twice, as sheetId and in its relationship id.
+constexpr std::string_view workbookSheet[] = {"<sheet name=\"", "\" sheetId=\"", "\" r:id=\"rId", "\"/>"};
+constexpr std::string_view workbookTail = "</sheets><calcPr calcId=\"124519\" fullCalcOnLoad=\"1\"/></workbook>";
 
 constexpr std::string_view coreHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<cp:coreProperties xmlns:cp=\"http://schemas."
@@ -179,9 +193,12 @@ constexpr std::string_view themeXml =
 
 } // namespace
 
-std::string_view contentTypesPart()
+std::string contentTypesPart(std::size_t sheetCount)
 {
-    return contentTypesXml;
+    std::string part(contentTypesHead);
+    for (std::size_t sheet = 1; sheet <= sheetCount; ++sheet)
+        part.append(contentTypesSheet[0]).append(std::to_string(sheet)).append(contentTypesSheet[1]);
+    return part.append(contentTypesTail);
 }
 
 std::string_view packageRelationshipsPart()
@@ -189,9 +206,17 @@ std::string_view packageRelationshipsPart()
     return packageRelationshipsXml;
 }
 
-std::string_view workbookRelationshipsPart()
+std::string workbookRelationshipsPart(std::size_t sheetCount)
 {
-    return workbookRelationshipsXml;
+    std::string part(workbookRelationshipsHead);
+    for (std::size_t sheet = 1; sheet <= sheetCount; ++sheet) {
+        const std::string number = std::to_string(sheet);
+        part.append(sheetRelationship[0]).append(number).append(sheetRelationship[1]).append(number);
+        part.append(sheetRelationship[2]);
+    }
+    part.append(themeRelationship[0]).append(std::to_string(sheetCount + 1)).append(themeRelationship[1]);
+    part.append(stylesRelationship[0]).append(std::to_string(sheetCount + 2)).append(stylesRelationship[1]);
+    return part.append(workbookRelationshipsTail);
 }
 
 std::string_view stylesPart()
@@ -204,14 +229,25 @@ std::string_view themePart()
     return themeXml;
 }
 
-std::string appPart(std::string_view sheetTitle)
+std::string appPart(const std::vector<std::string>& sheetTitles)
 {
-    return std::string(appHead) + escapeXml(sheetTitle) + std::string(appTail);
+    const std::string count = std::to_string(sheetTitles.size());
+    std::string part(appHead);
+    part.append(count).append(appTitlesHead).append(count).append(appTitlesVector);
+    for (const std::string& title : sheetTitles)
+        part.append(appTitle[0]).append(escapeXml(title)).append(appTitle[1]);
+    return part.append(appTail);
 }
 
-std::string workbookPart(std::string_view sheetTitle)
+std::string workbookPart(const std::vector<std::string>& sheetTitles)
 {
-    return std::string(workbookHead) + escapeXml(sheetTitle) + std::string(workbookTail);
+    std::string part(workbookHead);
+    for (std::size_t sheet = 0; sheet < sheetTitles.size(); ++sheet) {
+        const std::string number = std::to_string(sheet + 1);
+        part.append(workbookSheet[0]).append(escapeXml(sheetTitles[sheet])).append(workbookSheet[1]).append(number);
+        part.append(workbookSheet[2]).append(number).append(workbookSheet[3]);
+    }
+    return part.append(workbookTail);
 }
 
 std::string corePart(std::time_t created)

@@ -1,5 +1,6 @@
-"""Prints what a spreadsheet reader sees in a workbook, for the workbook export tests: the sheet names, the
-centre section of the page footer, then every row with its cells separated by tabs and a bold cell marked "*".
+"""Prints what a spreadsheet reader sees in a workbook, for the workbook export tests: the sheet names, then for
+each sheet (after the first, headed by "sheet=" and its name) the centre section of its page footer and every row
+with its cells separated by tabs and a bold cell marked "*".
 
 Usage: python3 read_workbook.py WORKBOOK.xlsx
 """
@@ -10,11 +11,14 @@ import openpyxl
 
 def describe(path):
     workbook = openpyxl.load_workbook(path)
-    sheet = workbook.worksheets[0]
-    lines = ["sheets=" + "|".join(workbook.sheetnames), "footer=" + (sheet.oddFooter.center.text or "")]
-    for row in sheet.iter_rows():
-        lines.append("\t".join(("*" if cell.font.b else "") + ("" if cell.value is None else str(cell.value))
-                               for cell in row))
+    lines = ["sheets=" + "|".join(workbook.sheetnames)]
+    for index, sheet in enumerate(workbook.worksheets):
+        if index > 0:
+            lines.append("sheet=" + sheet.title)
+        lines.append("footer=" + (sheet.oddFooter.center.text or ""))
+        for row in sheet.iter_rows():
+            lines.append("\t".join(("*" if cell.font.b else "") + ("" if cell.value is None else str(cell.value))
+                                   for cell in row))
     return "".join(line + "\n" for line in lines)
 
 

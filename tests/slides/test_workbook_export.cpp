@@ -2,6 +2,8 @@
 
 #include "common/cp874.h"
 #include "common/files.h"
+#include "slides/id_run.h"
+#include "slides/internal/workbook_sheets.h"
 #include "slides/qdata.h"
 #include "slides/workbook_export.h"
 
@@ -12,7 +14,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <sys/wait.h>
+#include <vector>
 
 using namespace kestrova;
 namespace fs = std::filesystem;
@@ -22,10 +26,10 @@ namespace {
 const std::string captionRow = "*ID1\t*ID2\t*NAME1\t*NAME2\t*ID\t*CRC\t*REFNO\t*SPECIMENNO\t*SPECIMEN\t*HN\n";
 const std::string sheetAndFooter = "sheets=Sheet 1\nfooter=Page &P of &N\n";
 
-// What openpyxl sees in the workbook (see read_workbook.py).
-std::string readWorkbook(const std::string& path)
+// What one of the Python readers prints about the workbook.
+std::string runReader(const char* script, const std::string& path)
 {
-    const std::string command = std::string(KESTROVA_PYTHON3) + " " + KESTROVA_READ_WORKBOOK + " '" + path + "'";
+    const std::string command = std::string(KESTROVA_PYTHON3) + " " + script + " '" + path + "'";
     std::string out;
     int status = -1;
     {
@@ -38,6 +42,18 @@ std::string readWorkbook(const std::string& path)
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << " failed; is python3-openpyxl installed?";
     return out;
+}
+
+// What openpyxl sees in the workbook (see read_workbook.py).
+std::string readWorkbook(const std::string& path)
+{
+    return runReader(KESTROVA_READ_WORKBOOK, path);
+}
+
+// Each sheet's dimension, row count, first record and last row, from its XML (see sheet_rows.py).
+std::string readSheetRows(const std::string& path)
+{
+    return runReader(KESTROVA_SHEET_ROWS, path);
 }
 
 void appendRecord(QData& table, std::initializer_list<std::pair<Field, std::string>> fields)
@@ -200,4 +216,76 @@ TEST(ExportWorkbook, BytesTheCodePageLeavesUndefinedShowAsReplacementCharacters)
     ExportWorkbook(table, dir.file("list.XLSX"));
     EXPECT_EQ(readWorkbook(dir.file("list.XLSX")),
               sheetAndFooter + captionRow + "0000000\t0001082\tA\uFFFDB\uFFFD\t\t00000000001\t082\t\t\t\t\n");
+}
+
+struct SheetSplitCase {
+    std::size_t records;
+    std::size_t recordsPerSheet;
+    std::vector<std::size_t> recordsBySheet;
+};
+
+TEST(ExportWorkbook, AListLongerThanASheetContinuesOnTheNextWithItsOwnCaptionRow)
+{
+    const SheetSplitCase cases[] = {{0, 3, {0}},    {3, 3, {3}},       {4, 3, {3, 1}},
+                                    {6, 3, {3, 3}}, {7, 3, {3, 3, 1}}, {5, 1, {1, 1, 1, 1, 1}}};
+    for (const SheetSplitCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.records) + " records, " + std::to_string(c.recordsPerSheet) + " a sheet");
+        TempDir dir;
+        QData table;
+        for (std::size_t i = 1; i <= c.records; ++i)
+            appendRecord(table, {{Field::NAME1, "R" + std::to_string(i)}});
+        internal::ExportWorkbook(table, dir.file("list.XLSX"), {}, {}, c.recordsPerSheet);
+
+        std::string names;
+        std::string sheets;
+        std::size_t record = 0;
+        for (std::size_t sheet = 1; sheet <= c.recordsBySheet.size(); ++sheet) {
+            const std::string name = "Sheet " + std::to_string(sheet);
+            names += (sheet > 1 ? "|" : "") + name;
+            sheets += (sheet > 1 ? "sheet=" + name + "\n" : "") + "footer=Page &P of &N\n" + captionRow;
+            for (std::size_t row = 0; row < c.recordsBySheet[sheet - 1]; ++row)
+                sheets += "\t\tR" + std::to_string(++record) + "\t\t\t\t\t\t\t\n";
+        }
+        EXPECT_EQ(readWorkbook(dir.file("list.XLSX")), "sheets=" + names + "\n" + sheets);
+    }
+}
+
+TEST(ExportWorkbook, EachSheetsDimensionCoversItsOwnRowsWithText)
+{
+    TempDir dir;
+    QData table;
+    // A NUL byte leaves a cell empty, so these records give no row.
+    const std::string noText(1, '\0');
+    for (const std::string& name : {std::string("R1"), std::string("R2"), noText, std::string("R4"), noText})
+        appendRecord(table, {{Field::NAME1, name}});
+    internal::ExportWorkbook(table, dir.file("list.XLSX"), {}, {}, 3);
+    EXPECT_EQ(readSheetRows(dir.file("list.XLSX")), "Sheet 1 dimension=A1:J3 rows=3 first=2:R1 last=3:R2\n"
+                                                    "Sheet 2 dimension=A1:J2 rows=2 first=2:R4 last=2:R4\n");
+}
+
+// Slow (some seconds): 1,200,000 records through the real limit of a sheet.
+TEST(ExportWorkbook, SlowAListOfMoreThanAMillionRecordsFillsASheetAndContinuesOnTheNext)
+{
+    TempDir dir;
+    QData table;
+    AppendIDRun(table, "1", 1, 1'200'000);
+    ExportWorkbook(table, dir.file("list.XLSX"));
+    // The texts of a record's cells as stored, in column order, skipping empty ones.
+    const auto cells = [&table](std::size_t row) {
+        std::string texts;
+        for (std::size_t column = 0; column < fieldCount; ++column) {
+            const std::string_view text = table.record(row).get(static_cast<Field>(column));
+            if (!text.empty())
+                texts += (texts.empty() ? "" : "|") + std::string(text);
+        }
+        return texts;
+    };
+    const std::size_t second = internal::recordsPerSheet;
+    const std::size_t last = table.recordCount() - 1;
+    const std::string secondRows = std::to_string(last - second + 2);
+    EXPECT_EQ(last, 1'199'999u);
+    EXPECT_EQ(readSheetRows(dir.file("list.XLSX")),
+              "Sheet 1 dimension=A1:J1048576 rows=1048576 first=2:" + cells(0) + " last=1048576:" + cells(second - 1) +
+                  "\nSheet 2 dimension=A1:J" + secondRows + " rows=" + secondRows + " first=2:" + cells(second) +
+                  " last=" + secondRows + ":" + cells(last) + "\n");
 }
