@@ -2,7 +2,6 @@
 
 #include "common/safe_output.h"
 #include "internal/sheet_writer.h"
-#include "internal/workbook_sheets.h"
 #include "qdata.h"
 
 #include <algorithm>
@@ -52,8 +51,6 @@ std::vector<std::string> sheetTitles(std::size_t records, std::size_t recordsPer
 
 } // namespace
 
-namespace internal {
-
 void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCallback& progress,
                     std::span<const std::string> inputs, std::size_t recordsPerSheet)
 {
@@ -66,7 +63,7 @@ void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCal
     const std::size_t total = table.recordCount();
     std::vector<std::string> titles = sheetTitles(total, recordsPerSheet);
     const std::size_t sheets = titles.size();
-    SheetWriter writer(file.writePath(), fileName, std::move(titles));
+    internal::SheetWriter writer(file.writePath(), fileName, std::move(titles));
     writer.setFooter(pageFooter);
     for (std::size_t sheet = 0; sheet < sheets; ++sheet) {
         const std::size_t first = sheet * recordsPerSheet;
@@ -87,12 +84,10 @@ void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCal
     file.commit();
 }
 
-} // namespace internal
-
 void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCallback& progress,
                     std::span<const std::string> inputs)
 {
-    internal::ExportWorkbook(table, fileName, progress, inputs, internal::recordsPerSheet);
+    ExportWorkbook(table, fileName, progress, inputs, workbookRecordsPerSheet);
 }
 
 void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCallback& progress)

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "progress.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -28,6 +29,11 @@ public:
 // failure leaves any older workbook intact.
 void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCallback& progress,
                     std::span<const std::string> inputs);
+// The records one sheet holds below its caption row: an Excel sheet has 1,048,576 rows.
+inline constexpr std::size_t workbookRecordsPerSheet = 1'048'575;
+// The same with fewer records a sheet, so that a test sees a list continue without a million records.
+void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCallback& progress,
+                    std::span<const std::string> inputs, std::size_t recordsPerSheet);
 void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCallback& progress = {});
 
 } // namespace kestrova

@@ -3,7 +3,6 @@
 #include "common/cp874.h"
 #include "common/files.h"
 #include "slides/id_run.h"
-#include "slides/internal/workbook_sheets.h"
 #include "slides/qdata.h"
 #include "slides/workbook_export.h"
 
@@ -234,7 +233,7 @@ TEST(ExportWorkbook, AListLongerThanASheetContinuesOnTheNextWithItsOwnCaptionRow
         QData table;
         for (std::size_t i = 1; i <= c.records; ++i)
             appendRecord(table, {{Field::NAME1, "R" + std::to_string(i)}});
-        internal::ExportWorkbook(table, dir.file("list.XLSX"), {}, {}, c.recordsPerSheet);
+        ExportWorkbook(table, dir.file("list.XLSX"), {}, {}, c.recordsPerSheet);
 
         std::string names;
         std::string sheets;
@@ -258,7 +257,7 @@ TEST(ExportWorkbook, EachSheetsDimensionCoversItsOwnRowsWithText)
     const std::string noText(1, '\0');
     for (const std::string& name : {std::string("R1"), std::string("R2"), noText, std::string("R4"), noText})
         appendRecord(table, {{Field::NAME1, name}});
-    internal::ExportWorkbook(table, dir.file("list.XLSX"), {}, {}, 3);
+    ExportWorkbook(table, dir.file("list.XLSX"), {}, {}, 3);
     EXPECT_EQ(readSheetRows(dir.file("list.XLSX")), "Sheet 1 dimension=A1:J3 rows=3 first=2:R1 last=3:R2\n"
                                                     "Sheet 2 dimension=A1:J2 rows=2 first=2:R4 last=2:R4\n");
 }
@@ -280,7 +279,7 @@ TEST(ExportWorkbook, SlowAListOfMoreThanAMillionRecordsFillsASheetAndContinuesOn
         }
         return texts;
     };
-    const std::size_t second = internal::recordsPerSheet;
+    const std::size_t second = workbookRecordsPerSheet;
     const std::size_t last = table.recordCount() - 1;
     const std::string secondRows = std::to_string(last - second + 2);
     EXPECT_EQ(last, 1'199'999u);
