@@ -235,17 +235,19 @@ TEST(ExportWorkbook, AListLongerThanASheetContinuesOnTheNextWithItsOwnCaptionRow
             appendRecord(table, {{Field::NAME1, "R" + std::to_string(i)}});
         ExportWorkbook(table, dir.file("list.XLSX"), {}, {}, c.recordsPerSheet);
 
-        std::string names;
+        std::string names = "sheets=";
         std::string sheets;
         std::size_t record = 0;
         for (std::size_t sheet = 1; sheet <= c.recordsBySheet.size(); ++sheet) {
             const std::string name = "Sheet " + std::to_string(sheet);
-            names += (sheet > 1 ? "|" : "") + name;
-            sheets += (sheet > 1 ? "sheet=" + name + "\n" : "") + "footer=Page &P of &N\n" + captionRow;
+            names.append(sheet > 1 ? "|" : "").append(name);
+            if (sheet > 1)
+                sheets.append("sheet=").append(name).append("\n");
+            sheets.append("footer=Page &P of &N\n").append(captionRow);
             for (std::size_t row = 0; row < c.recordsBySheet[sheet - 1]; ++row)
-                sheets += "\t\tR" + std::to_string(++record) + "\t\t\t\t\t\t\t\n";
+                sheets.append("\t\tR").append(std::to_string(++record)).append("\t\t\t\t\t\t\t\n");
         }
-        EXPECT_EQ(readWorkbook(dir.file("list.XLSX")), "sheets=" + names + "\n" + sheets);
+        EXPECT_EQ(readWorkbook(dir.file("list.XLSX")), names.append("\n").append(sheets));
     }
 }
 
