@@ -42,7 +42,7 @@ const BenchDir& benchDir()
 // A specimen file of `lines` records with Thai names, as a laboratory system would export it.
 std::string specimenFile(std::size_t lines)
 {
-    const std::string name = benchDir().file("specimens-" + std::to_string(lines) + ".csv");
+    std::string name = benchDir().file("specimens-" + std::to_string(lines) + ".csv");
     if (fs::exists(name))
         return name;
     const std::string first = utf8ToCp874("สมชาย"), last = utf8ToCp874("ใจดี"), specimen = utf8ToCp874("ชิ้นเนื้อ");
@@ -50,8 +50,8 @@ std::string specimenFile(std::size_t lines)
     content.reserve(lines * 64);
     for (std::size_t i = 0; i < lines; ++i) {
         const std::string number = std::to_string(100000 + i % 100000).substr(1);
-        content += std::to_string(60 + i / 100000 % 40) + "-" + number + "," + first + "," + last + ",HN" + number +
-                   "," + specimen + "\r\n";
+        content.append(std::to_string(60 + i / 100000 % 40)).append("-").append(number).append(",").append(first);
+        content.append(",").append(last).append(",HN").append(number).append(",").append(specimen).append("\r\n");
     }
     std::ofstream(name, std::ios::binary) << content;
     return name;

@@ -28,14 +28,19 @@ if ((${#stale[@]} == 0)); then
     echo "clang-tidy: no findings in the ${#sources[@]} $scope (all found clean before)"
     exit 0
 fi
-pattern="^$PWD/($(printf '%s\n' "${stale[@]}" | sed 's/[.+]/\\&/g' | paste -sd '|'))\$"
 scope="${#stale[@]} of the ${#sources[@]} $scope"
 
+# One clang-tidy per source, so that each source found clean is remembered even when another has findings.
 log=$build/tidy.log
-if ! run-clang-tidy -p "$build" -j "$jobs" -quiet "$pattern" > "$log" 2>&1; then
+export build
+if ! printf '%s\0' "${stale[@]}" | xargs -0 -n 1 -P "$jobs" sh -c '
+        clang-tidy -p "$build" --quiet "$1" > "$build/tidy.$$.log" 2>&1 && tools/tidy_cache.py store "$build" "$1"
+        status=$?
+        cat "$build/tidy.$$.log"
+        rm -f "$build/tidy.$$.log"
+        exit $((status == 0 ? 0 : 1))' tidy > "$log"; then
     grep -E -A3 'error:|warning:' "$log" || tail -n 20 "$log"
     echo "clang-tidy: findings in $scope (full output: $log)" >&2
     exit 1
 fi
-tools/tidy_cache.py store "$build" "${stale[@]}"
 echo "clang-tidy: no findings in $scope"

@@ -54,6 +54,6 @@ struct TextBlock {
 // from the top of the box, aligned across it; a text that does not fit is cut at the box. Only what can show is
 // laid out: as many lines as fit down the box, each of as many characters as the font's narrowest fit across it
 // (with room for marks that stack on a character), so that a huge text costs no more than a box full.
-void layOutText(std::string_view text, const TextBlock& block, FontCache& fonts, std::vector<DisplayItem>& items);
+void layOutText(std::string_view whole, const TextBlock& block, FontCache& fonts, std::vector<DisplayItem>& items);
 
 } // namespace kestrova::report::internal
