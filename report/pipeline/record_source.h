@@ -24,4 +24,13 @@ public:
     virtual std::optional<std::size_t> currentRecord() const { return std::nullopt; }
 };
 
+// A source without fields or records, for a pipeline that is never asked (a designer opened without data).
+class NoRecords final : public RecordSource {
+public:
+    std::size_t fieldCount() const override { return 0; }
+    std::string_view fieldName(std::size_t) const override { return {}; }
+    std::size_t recordCount() const override { return 0; }
+    std::string_view fieldText(std::size_t, std::size_t) const override { return {}; }
+};
+
 } // namespace kestrova::report

@@ -38,18 +38,10 @@ void addCrossedBox(const ReportElement& element, std::vector<DisplayItem>& items
     items.emplace_back(LineItem{element.name(), box.bottomLeft(), box.topRight(), pen});
 }
 
-// The element renderer reads fields through a pipeline; the designer hands it texts instead, so the pipeline
-// it sees reads no records and is never asked.
-class NoRecords final : public RecordSource {
-public:
-    std::size_t fieldCount() const override { return 0; }
-    std::string_view fieldName(std::size_t) const override { return {}; }
-    std::size_t recordCount() const override { return 0; }
-    std::string_view fieldText(std::size_t, std::size_t) const override { return {}; }
-};
-
 } // namespace
 
+// The element renderer reads fields through a pipeline; the designer hands it texts instead, so the pipeline
+// it sees reads no records and is never asked.
 struct DesignRenderer::Impl {
     NoRecords noRecords;
     TppDBPipeline noPipeline{noRecords};

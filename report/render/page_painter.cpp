@@ -66,12 +66,12 @@ struct ItemPainter {
     // The fonts of the page, each made once: a font made anew looks its engine up again at every text drawn.
     mutable std::vector<std::pair<FontSpec, QFont>> fonts = {};
 
-    const QFont& fontFor(const FontSpec& spec) const
+    const QFont& fontFor(const FontSpec& wanted) const
     {
         for (const auto& [known, font] : fonts)
-            if (known == spec)
+            if (known == wanted)
                 return font;
-        return fonts.emplace_back(spec, pageFont(spec)).second;
+        return fonts.emplace_back(wanted, pageFont(wanted)).second;
     }
 
     void clipTo(const QRectF& clip) const

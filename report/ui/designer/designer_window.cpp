@@ -38,15 +38,6 @@ namespace {
 
 constexpr int dockWidth = 280; // the trees and the inspector beside the layout, at first
 
-// The records of a designer opened without data.
-class NoRecords final : public RecordSource {
-public:
-    std::size_t fieldCount() const override { return 0; }
-    std::string_view fieldName(std::size_t) const override { return {}; }
-    std::size_t recordCount() const override { return 0; }
-    std::string_view fieldText(std::size_t, std::size_t) const override { return {}; }
-};
-
 } // namespace
 
 DesignerWindow::DesignerWindow(TppReport& report, TppReportTemplate& layoutTemplate, TppDBPipeline* pipeline,
