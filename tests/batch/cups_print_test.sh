@@ -74,17 +74,23 @@ CONF
 export CUPS_SERVER=$work/cups.sock
 /usr/sbin/cupsd -f -c "$work/conf/cupsd.conf" -s "$work/conf/cups-files.conf" &
 cupsd_pid=$!
+# lpstat -r exits with 0 whether or not the scheduler answers; only its words tell.
+scheduler_running() { [[ $(lpstat -r 2>&1) == "scheduler is running" ]]; }
 for _ in $(seq 100); do
-    lpstat -r >/dev/null 2>&1 && break
+    scheduler_running && break
     sleep 0.1
 done
-lpstat -r >/dev/null 2>&1 || fail "cupsd did not start"
+scheduler_running || fail "cupsd did not start"
 
-lpadmin -p KestrovaPDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd -E 2>/dev/null
+add_queue() {
+    lpadmin -p "$1" -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd -E 2>"$work/lpadmin.err" \
+        || fail "cannot add the queue $1: $(cat "$work/lpadmin.err")"
+}
+add_queue KestrovaPDF
 # A job meant for a missing printer would land on the default queue if the name were not checked.
-lpadmin -d KestrovaPDF
-lpadmin -p KestrovaRefuses -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd -E 2>/dev/null
-cupsreject KestrovaRefuses
+lpadmin -d KestrovaPDF || fail "cannot make KestrovaPDF the default queue"
+add_queue KestrovaRefuses
+cupsreject KestrovaRefuses || fail "cannot make KestrovaRefuses refuse jobs"
 
 # cups-pdf names its file after the job's title and writes it to its "Out" folder (${HOME}/PDF by default,
 # HOME being the job owner's), or to the anonymous folder for owners it does not know.
