@@ -65,9 +65,10 @@ std::unique_ptr<ProgressScope> QtFormServices::beginProgress(QWidget& window, co
     return std::make_unique<ProgressDialogScope>(window, label);
 }
 
-void QtFormServices::showPrintPreview(const report::TppReport& report, report::PageSource& pages)
+void QtFormServices::showPrintPreview(const report::TppReport& report, report::PageSource& pages,
+                                      const std::string& layoutFile)
 {
-    report::ui::showPrintPreview(QApplication::activeWindow(), report, pages);
+    report::ui::showPrintPreview(QApplication::activeWindow(), report, pages, {layoutFile});
 }
 
 void QtFormServices::showDesigner(labels::LabelLayout& layout, report::TppDBPipeline& pipeline,

@@ -57,7 +57,8 @@ public:
     std::optional<QString> getSaveFileName(const QString& filter, const QString& defaultExtension) override;
     void openWithDesktop(const QString& pathOrUrl) override;
     std::unique_ptr<ProgressScope> beginProgress(QWidget& window, const QString& label) override;
-    void showPrintPreview(const report::TppReport& report, report::PageSource& pages) override;
+    void showPrintPreview(const report::TppReport& report, report::PageSource& pages,
+                          const std::string& layoutFile) override;
     void showDesigner(labels::LabelLayout& layout, report::TppDBPipeline& pipeline,
                       const labels::CloseQuery& closeQuery) override;
 };

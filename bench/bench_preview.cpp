@@ -51,7 +51,7 @@ class PreviewOpener final : public labels::LabelServices {
 public:
     std::function<void(ui::PrintPreviewDialog&, PageSource&)> whileOpen;
 
-    void showPrintPreview(const TppReport& report, PageSource& pages) override
+    void showPrintPreview(const TppReport& report, PageSource& pages, const std::string& /*layoutFile*/) override
     {
         FakePreviewServices services;
         ui::PrintPreviewDialog dialog(nullptr, report, pages, services, ui::PageView::defaultCacheBytes);

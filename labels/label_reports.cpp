@@ -39,7 +39,7 @@ void LabelReports::printThroughPreview(LabelLayout& layout, const std::string& t
     // Whatever device the file stored, the print goes to the preview; paper and files are chosen there.
     layout.Report.setDeviceType("Screen");
     report::PageGenerator pages(layout.Report, ppData_);
-    services_.showPrintPreview(layout.Report, pages);
+    services_.showPrintPreview(layout.Report, pages, layout.Template.fileName());
 }
 
 } // namespace kestrova::labels

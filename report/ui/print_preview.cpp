@@ -9,18 +9,20 @@
 
 namespace kestrova::report::ui {
 
-void showPrintPreview(QWidget* parent, const TppReport& report, PageSource& pages)
+void showPrintPreview(QWidget* parent, const TppReport& report, PageSource& pages,
+                      const std::vector<std::string>& inputFiles)
 {
     QtPreviewServices services;
-    showPrintPreview(parent, report, pages, services);
+    showPrintPreview(parent, report, pages, inputFiles, services);
 }
 
-void showPrintPreview(QWidget* parent, const TppReport& report, PageSource& pages, PreviewServices& services)
+void showPrintPreview(QWidget* parent, const TppReport& report, PageSource& pages,
+                      const std::vector<std::string>& inputFiles, PreviewServices& services)
 {
     // Not every window manager (nor the offscreen platform) gives the focus back when a modal window closes.
     const QPointer<QWidget> focused = QApplication::focusWidget();
     {
-        PrintPreviewDialog dialog(parent, report, pages, services, PageView::defaultCacheBytes);
+        PrintPreviewDialog dialog(parent, report, pages, services, PageView::defaultCacheBytes, inputFiles);
         dialog.setWindowState(Qt::WindowMaximized);
         dialog.exec();
     }

@@ -30,6 +30,7 @@ struct PreviewLog {
     int pageCount = 0;
     // The text lines of the first page (when there is one), left to right, cells separated by tabs.
     std::vector<std::string> firstPageLines;
+    std::string layoutFile; // the file the preview's Print may not write over
 };
 
 // What a layout designer was opened on and how its close attempts went.
@@ -86,7 +87,8 @@ public:
         return nextChosenFile();
     }
     void openWithDesktop(const QString& pathOrUrl) override { opened << pathOrUrl; }
-    void showPrintPreview(const kestrova::report::TppReport& report, kestrova::report::PageSource& pages) override
+    void showPrintPreview(const kestrova::report::TppReport& report, kestrova::report::PageSource& pages,
+                          const std::string& layoutFile) override
     {
         const kestrova::report::Band* detail = report.band(kestrova::report::BandKind::Detail);
         PreviewLog log{report.previewFormSettings().zoomSetting,
@@ -94,7 +96,8 @@ public:
                        report.deviceType(),
                        detail ? detail->elements().size() : 0,
                        pages.pageCount(),
-                       {}};
+                       {},
+                       layoutFile};
         if (log.pageCount > 0)
             for (const auto& line : kestrova::report::textInReadingOrder(*pages.page(0))) {
                 std::string text;

@@ -226,8 +226,9 @@ TEST_F(PrintTest, TemplateNamesAreReadOnceAndMayReachIntoASubdirectory)
     directory.write("config.ini", "[default]\r\nTemplateFile=Form.rtm\r\n");
 
     click("btnPrint");
-    EXPECT_EQ(previews().size(), 1u) << errors().join(' ').toStdString();
+    ASSERT_EQ(previews().size(), 1u) << errors().join(' ').toStdString();
     EXPECT_EQ(form->Labels->AReport.Template.fileName(), directory.file("labels/Slide.rtm"));
+    EXPECT_EQ(previews().front().layoutFile, directory.file("labels/Slide.rtm")) << "no print may replace it";
     click("btnPrintBarcode");
     EXPECT_EQ(errors(),
               QStringList{QString::fromStdString("File not found: " + directory.file("") + " (it is a directory)")})

@@ -17,6 +17,8 @@ class FakeLabelWindow final : public kestrova::labels::LabelServices, public kes
 public:
     // Template texts of the definitions previewed, one per preview.
     std::vector<std::string> previewed;
+    // The layout file each preview was told not to print over.
+    std::vector<std::string> previewedLayoutFiles;
 
     QStringList questions;
     std::deque<bool> answers; // replies to confirm(); an empty queue answers No
@@ -35,9 +37,11 @@ public:
 
     explicit FakeLabelWindow(const kestrova::QData& data) : data_(data) {}
 
-    void showPrintPreview(const kestrova::report::TppReport& report, kestrova::report::PageSource&) override
+    void showPrintPreview(const kestrova::report::TppReport& report, kestrova::report::PageSource&,
+                          const std::string& layoutFile) override
     {
         previewed.push_back(kestrova::report::writeTemplateText(report));
+        previewedLayoutFiles.push_back(layoutFile);
     }
 
     bool confirm(const QString& question) override

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 // Stands in for every modal piece of the preview: records what would have been shown and answers from prepared
@@ -68,3 +69,12 @@ private:
         FakePreviewServices& owner_;
     };
 };
+
+// What the print dialog answers when the operator prints to a PDF file.
+inline kestrova::report::PrintRequest pdfRequest(const std::string& file)
+{
+    kestrova::report::PrintRequest request;
+    request.deviceName = "PDFFile";
+    request.options.fileName = file;
+    return request;
+}

@@ -132,6 +132,15 @@ TEST_F(DesignerTest, PreviewTabShowsTheLayoutAsItIsNowOverTheRecords)
     window->tabs().setCurrentIndex(DesignerWindow::PreviewPage);
     ASSERT_NE(window->previewTab().preview(), nullptr);
     EXPECT_NE(window->previewTab().preview()->pageView().pageCount(), pages);
+
+    // Its Print never writes over the layout's file.
+    const std::string layoutBefore = readFile(layoutPath);
+    services.preview.printRequest = pdfRequest(layoutPath);
+    emit window->previewTab().preview()->printRequested();
+    ASSERT_EQ(services.preview.errors.size(), 1);
+    EXPECT_TRUE(services.preview.errors.front().contains("it is the input file"))
+        << services.preview.errors.front().toStdString();
+    EXPECT_EQ(readFile(layoutPath), layoutBefore);
 }
 
 TEST_F(DesignerTest, AScriptErrorKeepsThePreviewShutAndPointsAtItsLine)

@@ -49,7 +49,7 @@ void showPreview(ParentWindow& parent, const TppReport& report, PageSource& page
         EXPECT_TRUE(QTest::qWaitForWindowExposed(preview));
         whileOpen(*preview);
     });
-    showPrintPreview(&parent.window, report, pages, services);
+    showPrintPreview(&parent.window, report, pages, {}, services);
 }
 
 QToolButton* closeButton(PrintPreviewDialog& preview)
@@ -62,8 +62,8 @@ QToolButton* closeButton(PrintPreviewDialog& preview)
 
 // A preview shown as a plain window, so that a test can go on while it is open.
 struct OpenPreview {
-    OpenPreview(const TppReport& shown, PageSource& pages)
-        : report(shown), dialog(nullptr, report, pages, services, 8u << 20)
+    OpenPreview(const TppReport& shown, PageSource& pages, std::vector<std::string> inputFiles = {})
+        : report(shown), dialog(nullptr, report, pages, services, 8u << 20, std::move(inputFiles))
     {
         dialog.resize(900, 700);
         dialog.show();
@@ -81,14 +81,6 @@ std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-PrintRequest pdfRequest(const std::string& file)
-{
-    PrintRequest request;
-    request.deviceName = "PDFFile";
-    request.options.fileName = file;
-    return request;
 }
 
 } // namespace
@@ -185,6 +177,23 @@ TEST(PrintFromPreview, ACancelledFileJobLeavesNoFileAndTheEarlierFileUnharmed)
     EXPECT_EQ(readFile(earlier), "the earlier file");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.file("")), {}), 1)
         << "no temporary file left beside it";
+}
+
+TEST(PrintFromPreview, AFileChosenInTheDialogNeverReplacesTheLayoutFile)
+{
+    TempDir directory;
+    const std::string layout = directory.write("Form.rtm", "the layout");
+    const std::string throughLink = directory.file("link.rtm");
+    std::filesystem::create_symlink(layout, throughLink);
+    FakePageSource pages(2);
+    OpenPreview preview(TppReport(), pages, {layout});
+    preview.services.printRequest = pdfRequest(throughLink);
+    preview.print();
+    EXPECT_EQ(preview.services.errors,
+              QStringList{QString::fromStdString("Cannot write to " + throughLink + ": it is the input file " + layout +
+                                                 "; nothing was written")});
+    EXPECT_EQ(readFile(layout), "the layout");
+    EXPECT_TRUE(preview.services.progress.empty());
 }
 
 TEST(PrintFromPreview, APageThatCannotBeMadeStopsTheJobWithItsMessageAndNoFile)

@@ -57,7 +57,7 @@ DesignerWindow::DesignerWindow(TppReport& report, TppReportTemplate& layoutTempl
     const PushCommand push = [this](std::unique_ptr<EditCommand> command) { session_->push(std::move(command)); };
     scriptTab_ = new ScriptTab(report_, pipeline_, push, script::TraFunctionRegistry::instance(), tabs_);
     tabs_->addTab(scriptTab_, QStringLiteral("&Script"));
-    previewTab_ = new PreviewTab(report_, pipeline_, services_.previewServices(), tabs_);
+    previewTab_ = new PreviewTab(report_, template_, pipeline_, services_.previewServices(), tabs_);
     tabs_->addTab(previewTab_, QStringLiteral("Pre&view"));
     setCentralWidget(tabs_);
     addDockWidget(Qt::RightDockWidgetArea, createLayoutDock());

@@ -1,6 +1,7 @@
 #include "preview_tab.h"
 
 #include "report/render/page_generator.h"
+#include "report/template/report_template.h"
 #include "report/ui/preview/page_view.h"
 #include "report/ui/preview/print_preview_widget.h"
 #include "report/ui/print/preview_services.h"
@@ -10,8 +11,9 @@
 
 namespace kestrova::report::ui {
 
-PreviewTab::PreviewTab(const TppReport& report, TppDBPipeline& pipeline, PreviewServices& services, QWidget* parent)
-    : QWidget(parent), report_(report), pipeline_(pipeline), services_(services)
+PreviewTab::PreviewTab(const TppReport& report, const TppReportTemplate& layoutTemplate, TppDBPipeline& pipeline,
+                       PreviewServices& services, QWidget* parent)
+    : QWidget(parent), report_(report), template_(layoutTemplate), pipeline_(pipeline), services_(services)
 {
     setObjectName(QStringLiteral("previewTab"));
     auto* layout = new QVBoxLayout(this);
@@ -29,7 +31,11 @@ void PreviewTab::showLayout()
     pages_ = std::make_unique<PageGenerator>(report_, pipeline_);
     preview_ = new PrintPreviewWidget(report_, *pages_, this);
     connect(preview_, &PrintPreviewWidget::printRequested, this,
-            [this] { printFromPreview(*this, services_, report_, *pages_, preview_->pageView().currentPage()); });
+            [this] {
+                // Read at each print: Save As may have moved the layout to another file.
+                printFromPreview(*this, services_, report_, *pages_, preview_->pageView().currentPage(),
+                                 {template_.fileName()});
+            });
     connect(preview_, &PrintPreviewWidget::errorOccurred, this,
             [this](const QString& message) { services_.showError(*this, message); });
     layout()->addWidget(preview_);

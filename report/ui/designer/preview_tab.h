@@ -8,6 +8,7 @@ namespace kestrova::report {
 class PageGenerator;
 class TppDBPipeline;
 class TppReport;
+class TppReportTemplate;
 } // namespace kestrova::report
 
 namespace kestrova::report::ui {
@@ -20,8 +21,10 @@ class PrintPreviewWidget;
 // left, so an edit never meets pages of an earlier layout.
 class PreviewTab final : public QWidget {
 public:
-    // The report, the pipeline and the services outlive the tab.
-    PreviewTab(const TppReport& report, TppDBPipeline& pipeline, PreviewServices& services, QWidget* parent = nullptr);
+    // The report, its template, the pipeline and the services outlive the tab; a print never writes over the
+    // template's file.
+    PreviewTab(const TppReport& report, const TppReportTemplate& layoutTemplate, TppDBPipeline& pipeline,
+               PreviewServices& services, QWidget* parent = nullptr);
     ~PreviewTab() override;
 
     // Makes the pages of the layout as it is now; the errors of compiling its script propagate and leave the
@@ -33,6 +36,7 @@ public:
 
 private:
     const TppReport& report_;
+    const TppReportTemplate& template_;
     TppDBPipeline& pipeline_;
     PreviewServices& services_;
     std::unique_ptr<PageGenerator> pages_;

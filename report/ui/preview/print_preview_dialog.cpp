@@ -15,8 +15,10 @@
 namespace kestrova::report::ui {
 
 PrintPreviewDialog::PrintPreviewDialog(QWidget* parent, const TppReport& report, PageSource& pages,
-                                       PreviewServices& services, std::size_t cacheBytes)
-    : QDialog(parent), services_(services), preview_(new PrintPreviewWidget(report, pages, this, cacheBytes))
+                                       PreviewServices& services, std::size_t cacheBytes,
+                                       std::vector<std::string> inputFiles)
+    : QDialog(parent), services_(services), preview_(new PrintPreviewWidget(report, pages, this, cacheBytes)),
+      inputFiles_(std::move(inputFiles))
 {
     setWindowTitle(
         tr("Print Preview - %1").arg(QString::fromStdString(cp874ToUtf8(report.printerSetup().documentName))));
@@ -30,7 +32,7 @@ PrintPreviewDialog::PrintPreviewDialog(QWidget* parent, const TppReport& report,
     close->setToolTip(tr("Close (Esc)"));
     connect(close, &QAction::triggered, this, &QDialog::reject);
     connect(preview_, &PrintPreviewWidget::printRequested, this, [this, &report, &pages] {
-        printFromPreview(*this, services_, report, pages, preview_->pageView().currentPage());
+        printFromPreview(*this, services_, report, pages, preview_->pageView().currentPage(), inputFiles_);
     });
     connect(preview_, &PrintPreviewWidget::errorOccurred, this,
             [this](const QString& message) { services_.showError(*this, message); });

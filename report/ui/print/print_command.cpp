@@ -7,16 +7,17 @@
 namespace kestrova::report::ui {
 
 void printFromPreview(QWidget& parent, PreviewServices& services, const TppReport& report, PageSource& pages,
-                      int currentPage)
+                      int currentPage, const std::vector<std::string>& inputFiles)
 {
     PrintDialogSetup setup;
     setup.options = deviceOptionsFor(report);
     setup.allowPrintToFile = report.allowPrintToFile();
     setup.pageCount = pages.pageCount();
     setup.currentPage = currentPage + 1;
-    const auto request = services.askPrintRequest(parent, setup);
+    auto request = services.askPrintRequest(parent, setup);
     if (!request)
         return;
+    request->options.inputFiles = inputFiles;
     QString failure;
     {
         const auto progress = services.beginPrintProgress(parent);
