@@ -30,12 +30,11 @@ void PreviewTab::showLayout()
     clear();
     pages_ = std::make_unique<PageGenerator>(report_, pipeline_);
     preview_ = new PrintPreviewWidget(report_, *pages_, this);
-    connect(preview_, &PrintPreviewWidget::printRequested, this,
-            [this] {
-                // Read at each print: Save As may have moved the layout to another file.
-                printFromPreview(*this, services_, report_, *pages_, preview_->pageView().currentPage(),
-                                 {template_.fileName()});
-            });
+    connect(preview_, &PrintPreviewWidget::printRequested, this, [this] {
+        // Read at each print: Save As may have moved the layout to another file.
+        printFromPreview(*this, services_, report_, *pages_, preview_->pageView().currentPage(),
+                         {template_.fileName()});
+    });
     connect(preview_, &PrintPreviewWidget::errorOccurred, this,
             [this](const QString& message) { services_.showError(*this, message); });
     layout()->addWidget(preview_);
