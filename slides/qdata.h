@@ -2,6 +2,8 @@
 
 #include "slide_record.h"
 
+#include "common/large_block_allocator.h"
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -109,7 +111,8 @@ private:
     void notifyCursor();
     void addRecordAt(std::size_t row);
 
-    std::vector<SlideRecord> records_;
+    // A million records fill over 200 MB: large-block memory keeps the page faults of filling it few.
+    std::vector<SlideRecord, LargeBlockAllocator<SlideRecord>> records_;
     std::optional<std::size_t> current_;
     std::optional<std::size_t> currentBeforeInsert_;
     std::optional<SlideRecord> editBackup_;

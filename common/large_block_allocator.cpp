@@ -1,0 +1,45 @@
+#include "large_block_allocator.h"
+
+#include <cstdlib>
+
+#include <sys/mman.h>
+
+namespace kestrova {
+
+namespace {
+
+constexpr std::size_t hugePageBytes = std::size_t{2} << 20;
+
+bool isLarge(std::size_t bytes)
+{
+    return bytes >= hugePageBytes;
+}
+
+} // namespace
+
+void* allocateLargeBlock(std::size_t bytes)
+{
+    if (!isLarge(bytes)) {
+        if (void* block = std::malloc(bytes))
+            return block;
+        throw std::bad_alloc();
+    }
+    void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        throw std::bad_alloc();
+    // Only advice: where huge pages are off or scarce the block simply has small pages.
+    ::madvise(block, bytes, MADV_HUGEPAGE);
+    return block;
+}
+
+void freeLargeBlock(void* block, std::size_t bytes) noexcept
+{
+    if (block == nullptr)
+        return;
+    if (isLarge(bytes))
+        ::munmap(block, bytes);
+    else
+        std::free(block);
+}
+
+} // namespace kestrova
