@@ -1,6 +1,8 @@
 #include "large_block_allocator.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include <sys/mman.h>
 
@@ -40,6 +42,22 @@ void freeLargeBlock(void* block, std::size_t bytes) noexcept
         ::munmap(block, bytes);
     else
         std::free(block);
+}
+
+void* resizeLargeBlock(void* block, std::size_t oldBytes, std::size_t newBytes)
+{
+    if (block == nullptr)
+        return allocateLargeBlock(newBytes);
+    if (isLarge(oldBytes) && isLarge(newBytes)) {
+        void* moved = ::mremap(block, oldBytes, newBytes, MREMAP_MAYMOVE);
+        if (moved == MAP_FAILED)
+            throw std::bad_alloc();
+        return moved;
+    }
+    void* resized = allocateLargeBlock(newBytes);
+    std::memcpy(resized, block, std::min(oldBytes, newBytes));
+    freeLargeBlock(block, oldBytes);
+    return resized;
 }
 
 } // namespace kestrova

@@ -10,6 +10,9 @@ namespace kestrova {
 // of tens of thousands. Smaller blocks come from the usual heap. Raises std::bad_alloc when memory runs out.
 void* allocateLargeBlock(std::size_t bytes);
 void freeLargeBlock(void* block, std::size_t bytes) noexcept;
+// The block at a new size with its contents up to the smaller size; a mapped block is remapped rather than
+// copied. Raises std::bad_alloc, leaving the block as it was, when memory runs out.
+void* resizeLargeBlock(void* block, std::size_t oldBytes, std::size_t newBytes);
 
 // A standard allocator over allocateLargeBlock, for containers that may grow to hundreds of megabytes.
 template <typename T> class LargeBlockAllocator {

@@ -18,7 +18,7 @@ void QData::addRecordAt(std::size_t row)
 {
     row = std::min(row, records_.size());
     currentBeforeInsert_ = current_;
-    records_.emplace(records_.begin() + static_cast<std::ptrdiff_t>(row));
+    records_.insertEmpty(row);
     current_ = row;
     state_ = DataSetState::Insert;
     modified_ = false;
@@ -42,7 +42,7 @@ void QData::edit()
 {
     if (state_ != DataSetState::Browse || !current_)
         return;
-    editBackup_ = records_[*current_];
+    editBackup_ = std::string(records_[*current_].bytes());
     state_ = DataSetState::Edit;
     modified_ = false;
     notifyCursor();
@@ -60,23 +60,22 @@ void QData::setField(Field field, std::string_view text)
     text = text.substr(0, fieldInfo(field).width);
     if (field == Field::ID)
         QDataIDValidate(text);
-    records_[*current_].set(field, text);
+    records_.set(*current_, field, text);
     modified_ = true;
     notify({TableChange::Kind::Changed, *current_, 1});
 }
 
 void QData::QDataIDValidate(std::string_view newId)
 {
-    SlideRecord& record = records_[*current_];
     const std::array<char, 3> crc = checkDigitsOf(newId);
-    record.set(Field::CRC, {crc.data(), crc.size()});
+    records_.set(*current_, Field::CRC, {crc.data(), crc.size()});
     // The halves are cut from the ID followed by its check digits, so a short ID moves the split with it.
     std::array<char, fieldInfo(Field::ID).width + 3> joined{};
     std::copy(newId.begin(), newId.end(), joined.begin());
     std::copy(crc.begin(), crc.end(), joined.begin() + static_cast<std::ptrdiff_t>(newId.size()));
     const std::string_view whole(joined.data(), newId.size() + crc.size());
-    record.set(Field::ID1, whole.substr(0, 7));
-    record.set(Field::ID2, whole.size() > 7 ? whole.substr(7, 7) : std::string_view{});
+    records_.set(*current_, Field::ID1, whole.substr(0, 7));
+    records_.set(*current_, Field::ID2, whole.size() > 7 ? whole.substr(7, 7) : std::string_view{});
 }
 
 void QData::post()
@@ -92,13 +91,13 @@ void QData::cancel()
 {
     if (state_ == DataSetState::Insert) {
         const std::size_t row = *current_;
-        records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(row));
+        records_.erase(row);
         state_ = DataSetState::Browse;
         current_ = records_.empty() ? std::nullopt
                                     : std::optional(std::min(currentBeforeInsert_.value_or(row), records_.size() - 1));
         notify({TableChange::Kind::Removed, row, 1});
     } else if (state_ == DataSetState::Edit) {
-        records_[*current_] = *editBackup_;
+        records_.restore(*current_, *editBackup_);
         editBackup_.reset();
         state_ = DataSetState::Browse;
         notify({TableChange::Kind::Changed, *current_, 1});
@@ -158,7 +157,6 @@ void QData::empty()
     if (records_.empty())
         return;
     records_.clear();
-    records_.shrink_to_fit();
     current_.reset();
     eof_ = false;
     notify({TableChange::Kind::Reset});
@@ -176,16 +174,18 @@ void QData::deleteCurrent()
     state_ = DataSetState::Browse;
     modified_ = false;
     const std::size_t row = *current_;
-    records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(row));
+    records_.erase(row);
     current_ = records_.empty() ? std::nullopt : std::optional(std::min(row, records_.size() - 1));
     notify({TableChange::Kind::Removed, row, 1});
 }
 
 void QData::reserveForAppend(std::size_t additional)
 {
-    const std::size_t needed = records_.size() + additional;
-    if (needed > records_.capacity())
-        records_.reserve(std::max(needed, records_.capacity() + records_.capacity() / 2));
+    // At least an ID with its check digits and halves.
+    constexpr std::size_t idRecordBytes = SlideRecord::headerBytes + fieldInfo(Field::ID).width +
+                                          fieldInfo(Field::CRC).width + fieldInfo(Field::ID1).width +
+                                          fieldInfo(Field::ID2).width;
+    records_.reserve(additional, idRecordBytes);
 }
 
 void QData::addObserver(QDataObserver* observer)

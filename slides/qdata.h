@@ -1,12 +1,12 @@
 #pragma once
 
+#include "record_store.h"
 #include "slide_record.h"
-
-#include "common/large_block_allocator.h"
 
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <string>
 #include <vector>
 
 namespace kestrova {
@@ -42,7 +42,8 @@ public:
     // Set by next() at the last record and by first() on an empty table.
     bool eof() const { return eof_; }
 
-    const SlideRecord& record(std::size_t row) const { return records_[row]; }
+    // Valid until the table changes.
+    SlideRecord record(std::size_t row) const { return records_[row]; }
     // A field of the current record; the empty text when there is none.
     std::string_view field(Field field) const;
 
@@ -111,11 +112,10 @@ private:
     void notifyCursor();
     void addRecordAt(std::size_t row);
 
-    // A million records fill over 200 MB: large-block memory keeps the page faults of filling it few.
-    std::vector<SlideRecord, LargeBlockAllocator<SlideRecord>> records_;
+    RecordStore records_;
     std::optional<std::size_t> current_;
     std::optional<std::size_t> currentBeforeInsert_;
-    std::optional<SlideRecord> editBackup_;
+    std::optional<std::string> editBackup_; // the bytes of the record being edited, as they were
     DataSetState state_ = DataSetState::Browse;
     bool modified_ = false;
     bool eof_ = false;

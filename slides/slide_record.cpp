@@ -4,8 +4,6 @@
 
 namespace kestrova {
 
-static_assert(fieldInfos.back().offset + fieldInfos.back().width == recordCharacters);
-
 std::optional<Field> fieldByName(std::string_view name)
 {
     for (std::size_t i = 0; i < fieldCount; ++i)

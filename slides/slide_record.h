@@ -1,9 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -16,24 +14,31 @@ inline constexpr std::size_t fieldCount = 10;
 
 struct FieldInfo {
     std::string_view name;
-    std::uint8_t width;   // characters (code page 874 bytes)
-    std::uint16_t offset; // where the field's bytes start inside a record
+    std::uint8_t width; // characters (code page 874 bytes)
 };
 
 inline constexpr std::array<FieldInfo, fieldCount> fieldInfos = {{
-    {"ID1", 7, 0},
-    {"ID2", 7, 7},
-    {"NAME1", 50, 14},
-    {"NAME2", 50, 64},
-    {"ID", 11, 114},
-    {"CRC", 3, 125},
-    {"REFNO", 20, 128},
-    {"SPECIMENNO", 20, 148},
-    {"SPECIMEN", 20, 168},
-    {"HN", 20, 188},
+    {"ID1", 7},
+    {"ID2", 7},
+    {"NAME1", 50},
+    {"NAME2", 50},
+    {"ID", 11},
+    {"CRC", 3},
+    {"REFNO", 20},
+    {"SPECIMENNO", 20},
+    {"SPECIMEN", 20},
+    {"HN", 20},
 }};
 
-inline constexpr std::size_t recordCharacters = 208;
+// The most characters a record holds: every field full.
+inline constexpr std::size_t recordCharacters = [] {
+    std::size_t sum = 0;
+    for (const FieldInfo& info : fieldInfos)
+        sum += info.width;
+    return sum;
+}();
+// A field's end position is stored in one byte.
+static_assert(recordCharacters <= 255);
 
 constexpr const FieldInfo& fieldInfo(Field field)
 {
@@ -43,29 +48,29 @@ constexpr const FieldInfo& fieldInfo(Field field)
 // The field of that name, matched without regard to case.
 std::optional<Field> fieldByName(std::string_view name);
 
-// One slide record in fixed-width storage: 208 characters and ten lengths, no heap memory, so that a list of
-// a million records stays compact.
+// One slide record as the table stores it: the ten fields' end positions (one byte each, counted from the
+// first character), then their characters one after the other, so that a record takes only what its fields
+// hold. A view into the table, valid until the table changes.
 class SlideRecord {
 public:
+    static constexpr std::size_t headerBytes = fieldCount;
+
+    explicit SlideRecord(const char* bytes) : bytes_(bytes) {}
+
     std::string_view get(Field field) const
     {
-        const FieldInfo& info = fieldInfo(field);
-        return {chars_.data() + info.offset, lengths_[static_cast<std::size_t>(field)]};
+        const auto index = static_cast<std::size_t>(field);
+        const std::size_t begin = index == 0 ? 0 : end(index - 1);
+        return {bytes_ + headerBytes + begin, end(index) - begin};
     }
 
-    // Stores the text cut to the field's width.
-    void set(Field field, std::string_view text)
-    {
-        const FieldInfo& info = fieldInfo(field);
-        const std::size_t length = std::min<std::size_t>(text.size(), info.width);
-        if (length > 0) // an empty view may carry a null pointer, which memcpy must not see
-            std::memcpy(chars_.data() + info.offset, text.data(), length);
-        lengths_[static_cast<std::size_t>(field)] = static_cast<std::uint8_t>(length);
-    }
+    // The stored bytes, header and characters.
+    std::string_view bytes() const { return {bytes_, headerBytes + end(fieldCount - 1)}; }
 
 private:
-    std::array<char, recordCharacters> chars_{};
-    std::array<std::uint8_t, fieldCount> lengths_{};
+    std::size_t end(std::size_t index) const { return static_cast<unsigned char>(bytes_[index]); }
+
+    const char* bytes_;
 };
 
 } // namespace kestrova

@@ -41,7 +41,7 @@ void writeLines(QData& table, const std::function<void(std::string_view)>& write
     table.first();
     const std::size_t total = table.recordCount();
     for (std::size_t row = 0; row < total; ++row) {
-        const SlideRecord& record = table.record(row);
+        const SlideRecord record = table.record(row);
         if (used + recordCharacters + 2 > blockSize)
             flush();
         put(record.get(Field::ID));

@@ -31,7 +31,7 @@ void createDirectoryOf(const std::string& fileName)
 std::uint32_t lastRowWithText(const QData& table, std::size_t first, std::size_t end)
 {
     for (std::size_t row = end; row > first; --row) {
-        const SlideRecord& record = table.record(row - 1);
+        const SlideRecord record = table.record(row - 1);
         for (std::size_t column = 0; column < fieldCount; ++column)
             if (!internal::cellText(record.get(static_cast<Field>(column))).empty())
                 return static_cast<std::uint32_t>(row - first);
@@ -72,7 +72,7 @@ void ExportWorkbook(QData& table, const std::string& fileName, const ProgressCal
         for (std::uint16_t column = 0; column < fieldCount; ++column)
             writer.writeText(0, column, fieldInfos[column].name, true);
         for (std::size_t row = first; row < end; ++row) {
-            const SlideRecord& record = table.record(row);
+            const SlideRecord record = table.record(row);
             for (std::uint16_t column = 0; column < fieldCount; ++column)
                 writer.writeText(static_cast<std::uint32_t>(row - first + 1), column,
                                  record.get(static_cast<Field>(column)));

@@ -112,8 +112,9 @@ TEST(BatchImport, RunningOutOfMemorySaysSoAndWritesWhatWasRead)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // Room for the program and a list of a few hundred thousand records, not for four million.
-        const rlimit memory{400u << 20, 400u << 20};
+        // Room for the program (about 80 MB of address space) and a list of about a million records, not for
+        // four million.
+        const rlimit memory{160u << 20, 160u << 20};
         ::setrlimit(RLIMIT_AS, &memory);
         const int err = ::open(dir.file("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(err, 2);
