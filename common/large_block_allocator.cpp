@@ -12,16 +12,16 @@ namespace {
 
 constexpr std::size_t hugePageBytes = std::size_t{2} << 20;
 
-bool isLarge(std::size_t bytes)
+} // namespace
+
+bool isMappedBlock(std::size_t bytes)
 {
     return bytes >= hugePageBytes;
 }
 
-} // namespace
-
 void* allocateLargeBlock(std::size_t bytes)
 {
-    if (!isLarge(bytes)) {
+    if (!isMappedBlock(bytes)) {
         if (void* block = std::malloc(bytes))
             return block;
         throw std::bad_alloc();
@@ -38,7 +38,7 @@ void freeLargeBlock(void* block, std::size_t bytes) noexcept
 {
     if (block == nullptr)
         return;
-    if (isLarge(bytes))
+    if (isMappedBlock(bytes))
         ::munmap(block, bytes);
     else
         std::free(block);
@@ -48,7 +48,7 @@ void* resizeLargeBlock(void* block, std::size_t oldBytes, std::size_t newBytes)
 {
     if (block == nullptr)
         return allocateLargeBlock(newBytes);
-    if (isLarge(oldBytes) && isLarge(newBytes)) {
+    if (isMappedBlock(oldBytes) && isMappedBlock(newBytes)) {
         void* moved = ::mremap(block, oldBytes, newBytes, MREMAP_MAYMOVE);
         if (moved == MAP_FAILED)
             throw std::bad_alloc();

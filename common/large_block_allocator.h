@@ -9,6 +9,8 @@ namespace kestrova {
 // their own and asked to be backed by huge pages, so that filling them costs a few hundred page faults instead
 // of tens of thousands. Smaller blocks come from the usual heap. Raises std::bad_alloc when memory runs out.
 void* allocateLargeBlock(std::size_t bytes);
+// Whether a block of that size is mapped on its own rather than taken from the heap.
+bool isMappedBlock(std::size_t bytes);
 void freeLargeBlock(void* block, std::size_t bytes) noexcept;
 // The block at a new size with its contents up to the smaller size; a mapped block is remapped rather than
 // copied. Raises std::bad_alloc, leaving the block as it was, when memory runs out.

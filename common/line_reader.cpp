@@ -11,6 +11,7 @@ namespace kestrova {
 
 namespace {
 constexpr std::size_t bufferSize = 1 << 16;
+constexpr std::uint64_t readAheadFrom = 4 * bufferSize;
 constexpr char endOfFile = 26;
 } // namespace
 
@@ -25,6 +26,9 @@ LineReader::LineReader(const std::string& path, LineLimit limit)
         if (S_ISDIR(info.st_mode))
             throw EInOutError::fromErrno(EISDIR, path);
         size_ = static_cast<std::uint64_t>(info.st_size);
+        // A large file is read on another thread while its lines are worked through.
+        if (S_ISREG(info.st_mode) && size_ > readAheadFrom)
+            readAhead_ = std::make_unique<ReadAhead>(file_.get(), bufferSize);
     }
 }
 
@@ -33,10 +37,17 @@ bool LineReader::fill()
     if (atEnd_)
         return false;
     begin_ = 0;
-    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
-    if (end_ == 0) {
-        if (std::ferror(file_.get()))
+    if (readAhead_) {
+        const ReadAhead::Block block = readAhead_->next(buffer_);
+        if (block.error != 0)
+            throw EInOutError::fromErrno(block.error, path_);
+        end_ = block.length;
+    } else {
+        end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
+        if (end_ == 0 && std::ferror(file_.get()))
             throw EInOutError::fromErrno(errno ? errno : EIO, path_);
+    }
+    if (end_ == 0) {
         atEnd_ = true;
         return false;
     }

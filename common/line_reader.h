@@ -1,5 +1,7 @@
 #pragma once
 
+#include "read_ahead.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -46,6 +48,7 @@ private:
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     std::unique_ptr<std::FILE, FileCloser> file_;
+    std::unique_ptr<ReadAhead> readAhead_; // for large regular files; stopped before the file closes
     std::string path_;
     std::string buffer_;
     std::size_t begin_ = 0;

@@ -16,10 +16,11 @@ namespace {
 constexpr std::size_t plainIdLength = 11;
 
 // Empties the table, then appends one record per line of the file (as far as `limit` keeps it) and lets `fill`
-// assign its fields. Running out of memory stops the import with EOutOfMemory; the records read stay.
+// assign its fields, adding `derivedCharacters` to what the line holds. Running out of memory stops the import
+// with EOutOfMemory; the records read stay.
 template <typename Fill>
 void importLines(QData& table, const std::string& fileName, const ProgressCallback& progress, LineLimit limit,
-                 Fill fill)
+                 std::size_t derivedCharacters, Fill fill)
 {
     const QData::BulkUpdate oneSummary(table);
     // Emptied before the file is opened: the old list is gone even when the file cannot be read.
@@ -28,7 +29,10 @@ void importLines(QData& table, const std::string& fileName, const ProgressCallba
     // Sized from the file before reading, so that a long list is not copied over as it grows. Only a guess:
     // when memory cannot hold it, the table grows as the lines come.
     try {
-        table.reserveForAppend(static_cast<std::size_t>(reader.estimatedLineCount()));
+        const std::uint64_t lines = reader.estimatedLineCount();
+        const std::uint64_t lineBytes = lines > 0 ? reader.size() / lines : 0;
+        table.reserveForAppend(static_cast<std::size_t>(lines),
+                               static_cast<std::size_t>(lineBytes) + derivedCharacters);
     } catch (const std::bad_alloc&) {
     }
     std::string line;
@@ -78,7 +82,8 @@ void fillSpecimen(QData& table, std::string_view line, std::vector<std::string_v
 
 void ImportIDFile(QData& table, const std::string& fileName, const ProgressCallback& progress)
 {
-    importLines(table, fileName, progress, {{plainIdLength}, 0},
+    constexpr std::size_t derived = QData::idRecordCharacters - plainIdLength;
+    importLines(table, fileName, progress, {{plainIdLength}, 0}, derived,
                 [](QData& t, std::string_view line) { t.setField(Field::ID, line); });
 }
 
@@ -88,7 +93,7 @@ void ImportSpecimenCSV(QData& table, const std::string& fileName, const Progress
     for (const Field field : specimenFields)
         fields.widths.push_back(fieldInfo(field).width);
     std::vector<std::string_view> split;
-    importLines(table, fileName, progress, std::move(fields),
+    importLines(table, fileName, progress, std::move(fields), QData::idRecordCharacters,
                 [&split](QData& t, std::string_view line) { fillSpecimen(t, line, split); });
 }
 

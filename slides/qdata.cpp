@@ -179,13 +179,9 @@ void QData::deleteCurrent()
     notify({TableChange::Kind::Removed, row, 1});
 }
 
-void QData::reserveForAppend(std::size_t additional)
+void QData::reserveForAppend(std::size_t additional, std::size_t charactersEach)
 {
-    // At least an ID with its check digits and halves.
-    constexpr std::size_t idRecordBytes = SlideRecord::headerBytes + fieldInfo(Field::ID).width +
-                                          fieldInfo(Field::CRC).width + fieldInfo(Field::ID1).width +
-                                          fieldInfo(Field::ID2).width;
-    records_.reserve(additional, idRecordBytes);
+    records_.reserve(additional, SlideRecord::headerBytes + std::min(charactersEach, recordCharacters));
 }
 
 void QData::addObserver(QDataObserver* observer)

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrova {
@@ -72,8 +72,12 @@ public:
     // A pending new record is discarded; otherwise the current record is deleted, a pending edit of it lost.
     void deleteCurrent();
 
-    // Makes room for `additional` more records at once, so that a long run does not copy the list as it grows.
-    void reserveForAppend(std::size_t additional);
+    // The characters of a record with only an ID: the ID, its check digits and the halves.
+    static constexpr std::size_t idRecordCharacters = fieldInfo(Field::ID).width + fieldInfo(Field::CRC).width +
+                                                      fieldInfo(Field::ID1).width + fieldInfo(Field::ID2).width;
+    // Makes room for `additional` more records of about `charactersEach` characters at once, about to be
+    // appended, so that a long run neither copies the list as it grows nor waits for fresh memory.
+    void reserveForAppend(std::size_t additional, std::size_t charactersEach = idRecordCharacters);
 
     void addObserver(QDataObserver* observer);
     void removeObserver(QDataObserver* observer);

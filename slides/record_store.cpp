@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <utility>
+#include <functional>
 
 namespace kestrova {
 
@@ -15,31 +15,6 @@ constexpr std::size_t compactAfterBytes = std::size_t{1} << 20;
 
 } // namespace
 
-RecordStore::~RecordStore()
-{
-    freeLargeBlock(bytes_, capacity_);
-}
-
-RecordStore::RecordStore(RecordStore&& other) noexcept
-    : offsets_(std::move(other.offsets_)), bytes_(std::exchange(other.bytes_, nullptr)),
-      used_(std::exchange(other.used_, 0)), capacity_(std::exchange(other.capacity_, 0)),
-      unused_(std::exchange(other.unused_, 0))
-{
-}
-
-RecordStore& RecordStore::operator=(RecordStore&& other) noexcept
-{
-    if (this != &other) {
-        freeLargeBlock(bytes_, capacity_);
-        offsets_ = std::move(other.offsets_);
-        bytes_ = std::exchange(other.bytes_, nullptr);
-        used_ = std::exchange(other.used_, 0);
-        capacity_ = std::exchange(other.capacity_, 0);
-        unused_ = std::exchange(other.unused_, 0);
-    }
-    return *this;
-}
-
 bool RecordStore::isLastWritten(std::size_t row) const
 {
     return offsets_[row] + (*this)[row].bytes().size() == used_;
@@ -47,18 +22,15 @@ bool RecordStore::isLastWritten(std::size_t row) const
 
 void RecordStore::ensureCapacity(std::size_t bytes)
 {
-    if (bytes <= capacity_)
-        return;
-    const std::size_t capacity = std::max({bytes, capacity_ * 2, std::size_t{4096}});
-    bytes_ = static_cast<char*>(resizeLargeBlock(bytes_, capacity_, capacity));
-    capacity_ = capacity;
+    if (bytes > block_.capacity())
+        block_.resize(std::max({bytes, block_.capacity() * 2, std::size_t{4096}}));
 }
 
 void RecordStore::insertEmpty(std::size_t row)
 {
     ensureCapacity(used_ + headerBytes);
     offsets_.insert(offsets_.begin() + static_cast<std::ptrdiff_t>(row), used_);
-    std::memset(bytes_ + used_, 0, headerBytes);
+    std::memset(block_.data() + used_, 0, headerBytes);
     used_ += headerBytes;
 }
 
@@ -81,10 +53,13 @@ void RecordStore::release(std::size_t row)
 
 void RecordStore::set(std::size_t row, Field field, std::string_view text)
 {
-    // The text may be a view into this store, which may move as it grows.
-    std::array<char, recordCharacters> copy{};
-    std::copy(text.begin(), text.end(), copy.begin());
-    text = {copy.data(), text.size()};
+    // A text viewing this store is copied first: the store may move as it grows.
+    std::array<char, recordCharacters> copy; // filled only when needed
+    const std::less<> below;
+    if (!below(text.data(), block_.data()) && below(text.data(), block_.data() + used_)) {
+        std::memcpy(copy.data(), text.data(), text.size());
+        text = {copy.data(), text.size()};
+    }
 
     const SlideRecord record = (*this)[row];
     const std::string_view old = record.get(field);
@@ -92,15 +67,17 @@ void RecordStore::set(std::size_t row, Field field, std::string_view text)
     const auto begin = static_cast<std::size_t>(old.data() - record.bytes().data());
     const std::size_t end = begin + old.size();
     const std::size_t newSize = size - old.size() + text.size();
-    if (isLastWritten(row)) {
+    if (offsets_[row] + size == used_) {
+        // The last record written changes in place, as every record does while an import fills it.
         ensureCapacity(offsets_[row] + newSize);
         char* bytes = recordAt(row);
-        std::memmove(bytes + begin + text.size(), bytes + end, size - end);
+        if (end < size)
+            std::memmove(bytes + begin + text.size(), bytes + end, size - end);
         used_ = offsets_[row] + newSize;
     } else {
         ensureCapacity(used_ + newSize);
         const char* from = recordAt(row);
-        char* to = bytes_ + used_;
+        char* to = block_.data() + used_;
         std::memcpy(to, from, begin);
         std::memcpy(to + begin + text.size(), from + end, size - end);
         unused_ += size;
@@ -108,7 +85,8 @@ void RecordStore::set(std::size_t row, Field field, std::string_view text)
         used_ += newSize;
     }
     char* bytes = recordAt(row);
-    std::memcpy(bytes + begin, text.data(), text.size());
+    if (!text.empty()) // an empty view may carry a null pointer, which memcpy must not see
+        std::memcpy(bytes + begin, text.data(), text.size());
     // The end positions of this field and those after it shift by the change in length (modulo 256, so that a
     // shorter text works out too).
     const auto shift = static_cast<unsigned char>(text.size() - old.size());
@@ -121,16 +99,15 @@ void RecordStore::restore(std::size_t row, std::string_view recordBytes)
 {
     release(row);
     ensureCapacity(used_ + recordBytes.size());
-    std::memcpy(bytes_ + used_, recordBytes.data(), recordBytes.size());
+    std::memcpy(block_.data() + used_, recordBytes.data(), recordBytes.size());
     offsets_[row] = used_;
     used_ += recordBytes.size();
 }
 
 void RecordStore::clear()
 {
-    freeLargeBlock(bytes_, capacity_);
-    bytes_ = nullptr;
-    used_ = capacity_ = unused_ = 0;
+    block_.clear();
+    used_ = unused_ = 0;
     offsets_.clear();
     offsets_.shrink_to_fit();
 }
@@ -140,7 +117,7 @@ void RecordStore::reserve(std::size_t additional, std::size_t bytesEach)
     const std::size_t records = offsets_.size() + additional;
     if (records > offsets_.capacity())
         offsets_.reserve(std::max(records, offsets_.capacity() + offsets_.capacity() / 2));
-    ensureCapacity(used_ + additional * bytesEach);
+    block_.reserveAhead(used_, used_ + additional * bytesEach);
 }
 
 // Writes the records again one after another in row order, without the space moved records left.
@@ -148,18 +125,16 @@ void RecordStore::compactWhenMostlyUnused()
 {
     if (unused_ <= compactAfterBytes || unused_ * 2 <= used_)
         return;
-    const std::size_t capacity = std::max(used_ - unused_, headerBytes);
-    char* compacted = static_cast<char*>(allocateLargeBlock(capacity));
+    LargeBlock compacted;
+    compacted.resize(std::max(used_ - unused_, headerBytes));
     std::size_t written = 0;
-    for (std::uint64_t& offset : offsets_) {
-        const std::string_view record = SlideRecord(bytes_ + offset).bytes();
-        std::memcpy(compacted + written, record.data(), record.size());
-        offset = written;
+    for (std::size_t row = 0; row < offsets_.size(); ++row) {
+        const std::string_view record = (*this)[row].bytes();
+        std::memcpy(compacted.data() + written, record.data(), record.size());
+        offsets_[row] = written;
         written += record.size();
     }
-    freeLargeBlock(bytes_, capacity_);
-    bytes_ = compacted;
-    capacity_ = capacity;
+    block_ = std::move(compacted);
     used_ = written;
     unused_ = 0;
 }

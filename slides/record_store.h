@@ -2,6 +2,7 @@
 
 #include "slide_record.h"
 
+#include "common/large_block.h"
 #include "common/large_block_allocator.h"
 
 #include <cstddef>
@@ -17,14 +18,9 @@ namespace kestrova {
 // it makes up half of the block.
 class RecordStore {
 public:
-    RecordStore() = default;
-    ~RecordStore();
-    RecordStore(RecordStore&& other) noexcept;
-    RecordStore& operator=(RecordStore&& other) noexcept;
-
     std::size_t size() const { return offsets_.size(); }
     bool empty() const { return offsets_.empty(); }
-    SlideRecord operator[](std::size_t row) const { return SlideRecord(bytes_ + offsets_[row]); }
+    SlideRecord operator[](std::size_t row) const { return SlideRecord(block_.data() + offsets_[row]); }
 
     // A record with every field empty at `row`; the records from there on move down one row.
     void insertEmpty(std::size_t row);
@@ -35,20 +31,19 @@ public:
     void restore(std::size_t row, std::string_view recordBytes);
     // Removes every record and gives the memory back.
     void clear();
-    // Room for `additional` more records of at least `bytesEach` bytes (header included).
+    // Room for `additional` more records of about `bytesEach` bytes (header included), about to be filled.
     void reserve(std::size_t additional, std::size_t bytesEach);
 
 private:
-    char* recordAt(std::size_t row) { return bytes_ + offsets_[row]; }
+    char* recordAt(std::size_t row) { return block_.data() + offsets_[row]; }
     bool isLastWritten(std::size_t row) const;
     void ensureCapacity(std::size_t bytes);
     void release(std::size_t row);
     void compactWhenMostlyUnused();
 
     std::vector<std::uint64_t, LargeBlockAllocator<std::uint64_t>> offsets_;
-    char* bytes_ = nullptr;
+    LargeBlock block_;
     std::size_t used_ = 0;
-    std::size_t capacity_ = 0;
     std::size_t unused_ = 0; // bytes of records that moved or went
 };
 
