@@ -1,3 +1,4 @@
+#include "common/large_block.h"
 #include "common/large_block_allocator.h"
 
 #include <gtest/gtest.h>
@@ -26,4 +27,22 @@ TEST(LargeBlockAllocator, ABlockThatCannotExistIsRefused)
     LargeBlockAllocator<std::uint64_t> allocator;
     EXPECT_THROW((void)allocator.allocate(std::size_t{1} << 62), std::bad_array_new_length);
     EXPECT_THROW((void)allocator.allocate(std::size_t{1} << 59), std::bad_alloc);
+}
+
+// A block reserved ahead is faulted in on another thread; growing, moving or dropping it meanwhile stops that
+// thread first and keeps what was written.
+TEST(LargeBlock, GrowsAndMovesWhileItsPagesAreFaultedInAhead)
+{
+    kestrova::LargeBlock block;
+    block.reserveAhead(0, 64u << 20);
+    ASSERT_GE(block.capacity(), 64u << 20);
+    for (std::size_t i = 0; i < block.capacity(); i += 4096)
+        block.data()[i] = static_cast<char>(i >> 12);
+    block.reserveAhead(block.capacity(), 256u << 20);
+    for (std::size_t i = 0; i < (64u << 20); i += 4096)
+        ASSERT_EQ(block.data()[i], static_cast<char>(i >> 12)) << i;
+    kestrova::LargeBlock moved(std::move(block));
+    EXPECT_EQ(moved.data()[4096], 1);
+    moved.clear();
+    EXPECT_EQ(moved.capacity(), 0u);
 }

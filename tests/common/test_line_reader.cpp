@@ -64,6 +64,28 @@ TEST(LineReader, ReadsLinesLongerThanItsBufferAndCrLfAcrossBufferEdges)
     EXPECT_EQ(readAll(dir.write("edge.txt", crAtEdge)), (Lines{std::string(65535, 'y'), "z"}));
 }
 
+// Files of more than a few blocks are read a block ahead on another thread; the lines are the same, and a
+// reader dropped halfway stops its thread.
+TEST(LineReader, LargeFilesReadAheadGiveTheSameLines)
+{
+    TempDir dir;
+    std::string bytes;
+    Lines expected;
+    for (int i = 0; bytes.size() < (3u << 20); ++i) {
+        expected.push_back("line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 97), 'x'));
+        bytes += expected.back() + (i % 3 == 0 ? "\r\n" : "\n");
+    }
+    const std::string path = dir.write("large.txt", bytes + "last\x1A" + "not read\n");
+    expected.emplace_back("last");
+    EXPECT_EQ(readAll(path), expected);
+
+    LineReader dropped(path);
+    std::string line;
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(dropped.next(line));
+    EXPECT_EQ(line, expected[999]);
+}
+
 TEST(LineReader, EstimatesTheLineCountFromTheFirstBlock)
 {
     TempDir dir;
