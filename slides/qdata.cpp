@@ -58,8 +58,13 @@ void QData::setField(Field field, std::string_view text)
 {
     requireEditing();
     text = text.substr(0, fieldInfo(field).width);
-    if (field == Field::ID)
+    // Deriving from an ID changes the record first, which may move a text that views the table.
+    std::array<char, fieldInfo(Field::ID).width> id{};
+    if (field == Field::ID) {
+        std::copy(text.begin(), text.end(), id.begin());
+        text = {id.data(), text.size()};
         QDataIDValidate(text);
+    }
     records_.set(*current_, field, text);
     modified_ = true;
     notify({TableChange::Kind::Changed, *current_, 1});

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <new>
 
 namespace kestrova {
 
@@ -126,7 +127,11 @@ void RecordStore::compactWhenMostlyUnused()
     if (unused_ <= compactAfterBytes || unused_ * 2 <= used_)
         return;
     LargeBlock compacted;
-    compacted.resize(std::max(used_ - unused_, headerBytes));
+    try {
+        compacted.resize(std::max(used_ - unused_, headerBytes));
+    } catch (const std::bad_alloc&) {
+        return; // only a saving: the records stay where they are
+    }
     std::size_t written = 0;
     for (std::size_t row = 0; row < offsets_.size(); ++row) {
         const std::string_view record = (*this)[row].bytes();

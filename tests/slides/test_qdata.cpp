@@ -1,5 +1,8 @@
 #include "common/errors.h"
+#include "common/text.h"
 #include "recording_observer.h"
+#include "slides/check_digits.h"
+#include "slides/id_run.h"
 #include "slides/qdata.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +33,29 @@ TEST(QData, AssigningIdDerivesCheckDigitsAndHalves)
         EXPECT_EQ(table.field(Field::CRC), c.crc) << c.assigned;
         EXPECT_EQ(table.field(Field::ID1), c.id1) << c.assigned;
         EXPECT_EQ(table.field(Field::ID2), c.id2) << c.assigned;
+    }
+}
+
+// Editing earlier records moves them within the table's storage as it grows; an ID copied from another
+// record of the same table still derives from the text that was passed.
+TEST(QData, AnIdViewingTheTableItselfIsAssignedWhole)
+{
+    QData table;
+    AppendIDRun(table, "00000000001", 1, 3000);
+    table.PostPendingEdit();
+    for (std::size_t row = 0; row < 3000; ++row) {
+        table.moveTo(row);
+        table.edit();
+        table.setField(Field::ID, table.record((row + 1) % 3000).get(Field::ID));
+        table.setField(Field::NAME1, table.record(row).get(Field::ID1));
+        table.post();
+    }
+    for (std::size_t row = 0; row < 3000; ++row) {
+        // Each record took its successor's ID; the last one took the first record's new ID.
+        const std::string id = PadLeft(std::to_string(row + 1 < 3000 ? row + 2 : 2), '0', 11);
+        ASSERT_EQ(table.record(row).get(Field::ID), id) << row;
+        ASSERT_EQ(table.record(row).get(Field::CRC), CheckDigits(id)) << row;
+        ASSERT_EQ(table.record(row).get(Field::NAME1), id.substr(0, 7)) << row;
     }
 }
 
