@@ -2,6 +2,8 @@
 # window becomes active and shortcuts are not delivered as on a desktop) and the program started on it in a
 # scratch folder beside copies of the shipped layouts, without a config.ini and with its own preferences.
 # Needs: program, shot, width, height. Gives: work, main (the main window), fail, activeTitle, waitForActive.
+# A test that starts more (a print server) defines cleanupExtra, which runs once the program and the desktop
+# have gone.
 
 work=$(mktemp -d /tmp/kestrova-e2e.XXXXXX)
 pids=()
@@ -10,6 +12,7 @@ cleanup() {
         kill "${pids[i]}" 2>/dev/null || true
         wait "${pids[i]}" 2>/dev/null || true
     done
+    if declare -F cleanupExtra >/dev/null; then cleanupExtra; fi
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -3,8 +3,8 @@
 # and decodes the Data Matrix codes of the PDF it wrote. A printer CUPS does not know and a queue that refuses
 # jobs must give clear errors, and nothing may print on another queue instead.
 #
-# The test starts a cupsd of its own on a private socket (CUPS_SERVER), so it neither needs nor touches the
-# machine's print server, and runs alike on a desktop, in CI and in a fresh chroot.
+# The print server is a private one (see private_cups.sh), so the test runs alike on a desktop, in CI and in a
+# fresh chroot.
 # Usage: cups_print_test.sh KESTROVA-BATCH
 set -euo pipefail
 
@@ -18,92 +18,31 @@ if [[ $(id -u) -ne 0 ]]; then
     exit 77
 fi
 
-work=$(mktemp -d /tmp/kestrova-cups.XXXXXX)
-cupsd_pid=
+source "$(dirname "$0")/../cups/private_cups.sh"
+work=$(mktemp -d /tmp/kestrova-cups-print.XXXXXX)
 cleanup() {
-    if [[ -n $cupsd_pid ]]; then
-        kill "$cupsd_pid" 2>/dev/null || true
-        wait "$cupsd_pid" 2>/dev/null || true
-    fi
+    stopPrivateCups
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 fail() {
     echo "FAILED: $*" >&2
-    [[ -f $work/log/error_log ]] && tail -n 20 "$work/log/error_log" >&2
+    cupsLog >&2
     exit 1
 }
 
-# A private scheduler: its own configuration, spool and logs; filters run as lp, so lp may enter the spool.
-mkdir -p "$work"/{conf/ppd,spool/tmp,cache,state,log}
-chmod 755 "$work" "$work/conf"
-chgrp lp "$work/spool" "$work/spool/tmp"
-chmod 0710 "$work/spool"
-chmod 1770 "$work/spool/tmp"
-cat > "$work/conf/cupsd.conf" <<CONF
-Listen $work/cups.sock
-LogLevel warn
-WebInterface No
-Browsing No
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-CONF
-cat > "$work/conf/cups-files.conf" <<CONF
-ServerRoot $work/conf
-RequestRoot $work/spool
-TempDir $work/spool/tmp
-CacheDir $work/cache
-StateDir $work/state
-ErrorLog $work/log/error_log
-AccessLog $work/log/access_log
-PageLog $work/log/page_log
-ServerBin /usr/lib/cups
-DataDir /usr/share/cups
-SystemGroup root
-User lp
-Group lp
-CONF
-export CUPS_SERVER=$work/cups.sock
-/usr/sbin/cupsd -f -c "$work/conf/cupsd.conf" -s "$work/conf/cups-files.conf" &
-cupsd_pid=$!
-# lpstat -r exits with 0 whether or not the scheduler answers; only its words tell.
-scheduler_running() { [[ $(lpstat -r 2>&1) == "scheduler is running" ]]; }
-for _ in $(seq 100); do
-    scheduler_running && break
-    sleep 0.1
-done
-scheduler_running || fail "cupsd did not start"
-
-add_queue() {
-    lpadmin -p "$1" -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd -E 2>"$work/lpadmin.err" \
-        || fail "cannot add the queue $1: $(cat "$work/lpadmin.err")"
-}
-add_queue KestrovaPDF
+startPrivateCups
+addPdfQueue KestrovaPDF
 # A job meant for a missing printer would land on the default queue if the name were not checked.
 lpadmin -d KestrovaPDF || fail "cannot make KestrovaPDF the default queue"
-add_queue KestrovaRefuses
+addPdfQueue KestrovaRefuses
 cupsreject KestrovaRefuses || fail "cannot make KestrovaRefuses refuse jobs"
 
-# cups-pdf names its file after the job's title and writes it to its "Out" folder (${HOME}/PDF by default,
-# HOME being the job owner's), or to the anonymous folder for owners it does not know.
 title="KestrovaCupsTest$$"
 sed "s/\"DocumentName\": \"[^\"]*\"/\"DocumentName\": \"$title\"/" "$(dirname "$batch")/BForm.rtm" > "$work/BForm.rtm"
 grep -q "$title" "$work/BForm.rtm" || fail "the layout has no document name to replace"
-home=$(getent passwd "$(id -un)" | cut -d: -f6)
-out=$(sed -n 's/^Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf)
-out=${out:-'${HOME}/PDF'}
-out=${out//'${HOME}'/$home}
-anonymous=$(sed -n 's/^AnonDirName[[:space:]]\+//p' /etc/cups/cups-pdf.conf)
-anonymous=${anonymous:-/var/spool/cups-pdf/ANONYMOUS}
-printed() { find "$out" "$anonymous" -maxdepth 1 -name "$title*.pdf" 2>/dev/null; }
+printed() { cupsPdfFiles "$title"; }
 trap 'rm -f $(printed); cleanup' EXIT
 
 print() { "$batch" print --template "$work/BForm.rtm" --start $start --inc 1 --count $count --device Printer "$@"; }
@@ -121,7 +60,7 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 pdf=$(printed)
-[[ -n $pdf ]] || fail "no PDF from cups-pdf in $out or $anonymous"
+[[ -n $pdf ]] || fail "no PDF from cups-pdf"
 echo "cups-pdf wrote $pdf"
 
 pdftoppm -r 200 -gray -singlefile "$pdf" "$work/page" 2>/dev/null
