@@ -226,6 +226,8 @@ QData::BulkUpdate::~BulkUpdate()
 {
     if (--table_.bulkDepth_ > 0 || !table_.bulkChanged_)
         return;
+    // An import reserves by an estimate of its lines; what it did not fill goes back.
+    table_.records_.releaseUnusedRoom();
     const std::size_t start = table_.bulkStartCount_;
     const std::size_t count = table_.records_.size();
     if (table_.bulkOnlyAppended_ && count > start)

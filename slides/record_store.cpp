@@ -13,6 +13,8 @@ namespace {
 constexpr std::size_t headerBytes = SlideRecord::headerBytes;
 // Space left by moved records is reclaimed once it passes this and half of the block.
 constexpr std::size_t compactAfterBytes = std::size_t{1} << 20;
+// Room reserved and not used is given back once it passes this and an eighth of the block.
+constexpr std::size_t releaseAfterBytes = std::size_t{1} << 20;
 
 } // namespace
 
@@ -119,6 +121,17 @@ void RecordStore::reserve(std::size_t additional, std::size_t bytesEach)
     if (records > offsets_.capacity())
         offsets_.reserve(std::max(records, offsets_.capacity() + offsets_.capacity() / 2));
     block_.reserveAhead(used_, used_ + additional * bytesEach);
+}
+
+void RecordStore::releaseUnusedRoom() noexcept
+{
+    const std::size_t spare = block_.capacity() - used_;
+    if (spare < releaseAfterBytes || spare < block_.capacity() / 8)
+        return;
+    try {
+        block_.resize(std::max(used_, headerBytes));
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 // Writes the records again one after another in row order, without the space moved records left.

@@ -33,6 +33,11 @@ public:
     void clear();
     // Room for `additional` more records of about `bytesEach` bytes (header included), about to be filled.
     void reserve(std::size_t additional, std::size_t bytesEach);
+    // Gives back what a reservation held beyond the records, when that is worth it: after a long import whose
+    // size was only estimated. Keeps the room when memory is too short to move the records.
+    void releaseUnusedRoom() noexcept;
+    // The bytes the records may take before the store grows.
+    std::size_t capacity() const { return block_.capacity(); }
 
 private:
     char* recordAt(std::size_t row) { return block_.data() + offsets_[row]; }

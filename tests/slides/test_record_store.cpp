@@ -86,3 +86,21 @@ TEST(RecordStore, ATextViewingTheStoreItselfIsCopiedBeforeTheStoreGrows)
         ASSERT_EQ(store[row].get(Field::HN), row + 1 < 5000 ? std::string(20, 'x') : "") << row;
     }
 }
+
+TEST(RecordStore, RoomReservedAndNotFilledIsGivenBack)
+{
+    RecordStore store;
+    store.reserve(100'000, 100); // an estimate far above what comes
+    ASSERT_GE(store.capacity(), 10'000'000u);
+    for (std::size_t row = 0; row < 1000; ++row) {
+        store.insertEmpty(row);
+        store.set(row, Field::ID, std::to_string(row));
+    }
+    store.releaseUnusedRoom();
+    EXPECT_LT(store.capacity(), 100'000u);
+    for (std::size_t row = 0; row < 1000; ++row)
+        ASSERT_EQ(store[row].get(Field::ID), std::to_string(row));
+    store.insertEmpty(1000); // and it grows again as records come
+    store.set(1000, Field::NAME1, "after");
+    EXPECT_EQ(store[1000].get(Field::NAME1), "after");
+}
