@@ -1,7 +1,8 @@
 # Sourced by the end-to-end tests: a desktop of their own (Xvfb with the openbox window manager; without one no
 # window becomes active and shortcuts are not delivered as on a desktop) and the program started on it in a
 # scratch folder beside copies of the shipped layouts, without a config.ini and with its own preferences.
-# Needs: program, shot, width, height. Gives: work, main (the main window), fail, activeTitle, waitForActive.
+# Needs: program, shot, width, height. Gives: work, main (the main window), fail, activeTitle, waitForActive,
+# generateIds.
 # A test that starts more (a print server) defines cleanupExtra, which runs once the program and the desktop
 # have gone.
 
@@ -54,3 +55,16 @@ main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrova$' | head
     fail "the main window did not appear"
 xdotool windowactivate --sync "$main" 2>/dev/null || true
 waitForActive Kestrova || fail "the main window did not become active"
+
+# Generates a run of COUNT IDs from START in steps of 1 as the operator does: F3 to the beginning ID, Enter from
+# edit to edit, then Space on Generate.
+generateIds() {
+    xdotool key F3
+    xdotool type --delay 20 "$1"
+    xdotool key Return ctrl+a
+    xdotool type --delay 20 1
+    xdotool key Return ctrl+a
+    xdotool type --delay 20 "$2"
+    xdotool key Return space
+    sleep 0.5
+}

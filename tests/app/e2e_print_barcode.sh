@@ -15,15 +15,7 @@ height=1000
 
 source "$(dirname "$0")/e2e_desktop.sh"
 
-# F3 to the beginning ID, Enter from edit to edit, then Space on Generate.
-xdotool key F3
-xdotool type --delay 20 $start
-xdotool key Return ctrl+a
-xdotool type --delay 20 1
-xdotool key Return ctrl+a
-xdotool type --delay 20 $count
-xdotool key Return space
-sleep 0.5
+generateIds $start $count
 
 xdotool key ctrl+b
 for _ in $(seq 200); do

@@ -41,15 +41,7 @@ source "$(dirname "$0")/e2e_desktop.sh"
 # The layout is read from its file at every print: the job gets a title of its own.
 sed -i "s/\"DocumentName\": \"[^\"]*\"/\"DocumentName\": \"$title\"/" "$work/app/BForm.rtm"
 
-# F3 to the beginning ID, Enter from edit to edit, then Space on Generate.
-xdotool key F3
-xdotool type --delay 20 $start
-xdotool key Return ctrl+a
-xdotool type --delay 20 1
-xdotool key Return ctrl+a
-xdotool type --delay 20 $count
-xdotool key Return space
-sleep 0.5
+generateIds $start $count
 
 xdotool key ctrl+b
 waitForActive "Print Preview - $title" || fail "Ctrl+B opened no preview: $(activeTitle)"
@@ -62,19 +54,7 @@ echo "print dialog: screenshot $shot"
 xdotool key Return
 waitForActive "Print Preview - $title" || fail "the print dialog did not close: $(activeTitle)"
 
-for _ in $(seq 300); do
-    [[ -n $(printed) && -z $(lpstat -o KestrovaPDF) ]] && break
-    sleep 0.1
-done
-pdf=$(printed)
-[[ -n $pdf ]] || fail "no PDF from cups-pdf; the scheduler says: $(cupsLog)"
-echo "cups-pdf wrote $pdf"
-
-pdftoppm -r 200 -gray -singlefile "$pdf" "$work/page" 2>/dev/null
-decoded=$(dmtxread -n -N $count -m 120000 "$work/page.pgm" | sort)
-expected=$("$batch" ids --start $start --inc 1 --count $count | tr -d '\r' | sort)
-[[ $decoded == "$expected" ]] || fail "decoded codes differ from the list:"$'\n'"$decoded"$'\n'"expected:"$'\n'"$expected"
-echo "decoded all $count Data Matrix codes of the printed page"
+expectPrintedLabels "$title" KestrovaPDF "$batch" $start $count
 
 xdotool key Escape
 waitForActive Kestrova || fail "Esc did not bring the main window back"

@@ -55,16 +55,4 @@ grep -q "^Cannot print to KestrovaRefuses: " "$work/err" || fail "refusing queue
 [[ -z $(lpstat -W all -o) ]] || fail "a failed print left a job: $(lpstat -W all -o)"
 
 print --printer KestrovaPDF || fail "printing to KestrovaPDF failed"
-for _ in $(seq 600); do
-    [[ -n $(printed) && -z $(lpstat -o KestrovaPDF) ]] && break
-    sleep 0.1
-done
-pdf=$(printed)
-[[ -n $pdf ]] || fail "no PDF from cups-pdf"
-echo "cups-pdf wrote $pdf"
-
-pdftoppm -r 200 -gray -singlefile "$pdf" "$work/page" 2>/dev/null
-decoded=$(dmtxread -n -N $count -m 60000 "$work/page.pgm" | sort)
-expected=$("$batch" ids --start $start --inc 1 --count $count | tr -d '\r' | sort)
-[[ $decoded == "$expected" ]] || fail "decoded codes differ from the list:"$'\n'"$decoded"$'\n'"expected:"$'\n'"$expected"
-echo "decoded all $count Data Matrix codes"
+expectPrintedLabels "$title" KestrovaPDF "$batch" $start $count

@@ -8,6 +8,7 @@
 # addPdfQueue NAME     adds a cups-pdf queue that accepts jobs
 # cupsPdfFiles TITLE   the PDF files cups-pdf wrote for jobs of that title
 # cupsLog              the end of the scheduler's error log
+# expectPrintedLabels  waits for a job's PDF and checks its Data Matrix codes (see below)
 
 cups_dir=
 cupsd_pid=
@@ -91,4 +92,24 @@ cupsPdfFiles() {
     anonymous=$(sed -n 's/^AnonDirName[[:space:]]\+//p' /etc/cups/cups-pdf.conf)
     anonymous=${anonymous:-/var/spool/cups-pdf/ANONYMOUS}
     find "$out" "$anonymous" -maxdepth 1 -name "$1*.pdf" 2>/dev/null
+}
+
+# Waits for the job of that title on the queue to come out of cups-pdf, then checks that the first page of its
+# PDF holds a Data Matrix code for every label of the run START, START+1, ... (COUNT labels; the list as
+# kestrova-batch makes it). Needs: work, a folder for the page picture.
+expectPrintedLabels() {
+    local title=$1 queue=$2 batch=$3 start=$4 count=$5 pdf decoded expected _
+    for _ in $(seq 600); do
+        [[ -n $(cupsPdfFiles "$title") && -z $(lpstat -o "$queue") ]] && break
+        sleep 0.1
+    done
+    pdf=$(cupsPdfFiles "$title")
+    [[ -n $pdf ]] || fail "no PDF from cups-pdf; the scheduler says: $(cupsLog)"
+    echo "cups-pdf wrote $pdf"
+    pdftoppm -r 200 -gray -singlefile "$pdf" "$work/page" 2>/dev/null
+    decoded=$(dmtxread -n -N "$count" -m 120000 "$work/page.pgm" | sort)
+    expected=$("$batch" ids --start "$start" --inc 1 --count "$count" | tr -d '\r' | sort)
+    [[ $decoded == "$expected" ]] ||
+        fail "decoded codes differ from the list:"$'\n'"$decoded"$'\n'"expected:"$'\n'"$expected"
+    echo "decoded all $count Data Matrix codes of the printed page"
 }
