@@ -37,16 +37,10 @@ bool LineReader::fill()
     if (atEnd_)
         return false;
     begin_ = 0;
-    if (readAhead_) {
-        const ReadAhead::Block block = readAhead_->next(buffer_);
-        if (block.error != 0)
-            throw EInOutError::fromErrno(block.error, path_);
-        end_ = block.length;
-    } else {
-        end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
-        if (end_ == 0 && std::ferror(file_.get()))
-            throw EInOutError::fromErrno(errno ? errno : EIO, path_);
-    }
+    const ReadBlock block = readAhead_ ? readAhead_->next(buffer_) : readBlock(file_.get(), buffer_);
+    if (block.error != 0)
+        throw EInOutError::fromErrno(block.error, path_);
+    end_ = block.length;
     if (end_ == 0) {
         atEnd_ = true;
         return false;

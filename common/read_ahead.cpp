@@ -4,6 +4,14 @@
 
 namespace kestrova {
 
+ReadBlock readBlock(std::FILE* file, std::string& block)
+{
+    ReadBlock read{std::fread(block.data(), 1, block.size(), file), 0};
+    if (read.length == 0 && std::ferror(file))
+        read.error = errno != 0 ? errno : EIO;
+    return read;
+}
+
 ReadAhead::ReadAhead(std::FILE* file, std::size_t blockSize)
     : file_(file), spare_(blockSize, '\0'), worker_([this](const std::stop_token& stop) { readBlocks(stop); })
 {
@@ -17,9 +25,7 @@ void ReadAhead::readBlocks(const std::stop_token& stop)
             return;
         lock.unlock();
         // The spare block is this thread's alone until it is marked full.
-        Block read{std::fread(spare_.data(), 1, spare_.size(), file_), 0};
-        if (read.length == 0 && std::ferror(file_))
-            read.error = errno != 0 ? errno : EIO;
+        const ReadBlock read = readBlock(file_, spare_);
         lock.lock();
         read_ = read;
         full_ = true;
@@ -29,7 +35,7 @@ void ReadAhead::readBlocks(const std::stop_token& stop)
     }
 }
 
-ReadAhead::Block ReadAhead::next(std::string& block)
+ReadBlock ReadAhead::next(std::string& block)
 {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return full_; });

@@ -12,6 +12,16 @@ namespace kestrova {
 // Reads an open file block after block, the next block on a worker thread while the caller works through the
 // one it has, so that copying the file's bytes costs the caller nothing. Meant for regular files, whose reads
 // never wait for a writer.
+// One block read from a file: its length, 0 at the end of the file or after an error, and the errno of a
+// failed read.
+struct ReadBlock {
+    std::size_t length = 0;
+    int error = 0;
+};
+
+// Reads the next block of `file` into `block`, as much of it as the file still holds.
+ReadBlock readBlock(std::FILE* file, std::string& block);
+
 class ReadAhead {
 public:
     // `file` outlives this object.
@@ -20,12 +30,8 @@ public:
     ReadAhead& operator=(const ReadAhead&) = delete;
     ~ReadAhead() = default; // the worker is stopped and joined first, being the last member
 
-    struct Block {
-        std::size_t length = 0; // 0 at the end of the file or after an error
-        int error = 0;          // the errno of a failed read
-    };
     // Swaps the next block into `block`, whose size must be the block size, and tells its length.
-    Block next(std::string& block);
+    ReadBlock next(std::string& block);
 
 private:
     void readBlocks(const std::stop_token& stop);
@@ -34,7 +40,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any changed_;
     std::string spare_; // the block being read, or read and waiting to be taken (full_)
-    Block read_;
+    ReadBlock read_;
     bool full_ = false;
     std::jthread worker_;
 };

@@ -57,28 +57,23 @@ void QData::requireEditing() const
 void QData::setField(Field field, std::string_view text)
 {
     requireEditing();
-    text = text.substr(0, fieldInfo(field).width);
-    // Deriving from an ID changes the record first, which may move a text that views the table.
-    std::array<char, fieldInfo(Field::ID).width> id{};
-    if (field == Field::ID) {
-        std::copy(text.begin(), text.end(), id.begin());
-        text = {id.data(), text.size()};
-        QDataIDValidate(text);
-    }
-    records_.set(*current_, field, text);
+    records_.set(*current_, field, text.substr(0, fieldInfo(field).width));
+    if (field == Field::ID)
+        QDataIDValidate(records_[*current_].get(Field::ID));
     modified_ = true;
     notify({TableChange::Kind::Changed, *current_, 1});
 }
 
 void QData::QDataIDValidate(std::string_view newId)
 {
+    // The ID followed by its check digits, copied before the record changes (which may move the ID's bytes).
+    // The halves are cut from it, so a short ID moves the split with it.
     const std::array<char, 3> crc = checkDigitsOf(newId);
-    records_.set(*current_, Field::CRC, {crc.data(), crc.size()});
-    // The halves are cut from the ID followed by its check digits, so a short ID moves the split with it.
     std::array<char, fieldInfo(Field::ID).width + 3> joined{};
     std::copy(newId.begin(), newId.end(), joined.begin());
     std::copy(crc.begin(), crc.end(), joined.begin() + static_cast<std::ptrdiff_t>(newId.size()));
     const std::string_view whole(joined.data(), newId.size() + crc.size());
+    records_.set(*current_, Field::CRC, whole.substr(newId.size()));
     records_.set(*current_, Field::ID1, whole.substr(0, 7));
     records_.set(*current_, Field::ID2, whole.size() > 7 ? whole.substr(7, 7) : std::string_view{});
 }

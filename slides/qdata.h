@@ -97,7 +97,7 @@ public:
 
 private:
     void settle();
-    // Derives CRC, ID1 and ID2 of the pending record from a new ID (already cut to its width).
+    // Derives CRC, ID1 and ID2 of the pending record from its new ID, which may be a view of the record.
     void QDataIDValidate(std::string_view newId);
     void requireEditing() const;
     // Inline, since a long import or run reports every field it assigns while observers hear nothing.

@@ -14,11 +14,6 @@ count=30
 width=1600
 height=1000
 
-if [[ $(id -u) -ne 0 ]]; then
-    echo "skipped: printing through cups-pdf needs root"
-    exit 77
-fi
-
 source "$(dirname "$0")/../cups/private_cups.sh"
 fail() {
     echo "FAILED: $*" >&2

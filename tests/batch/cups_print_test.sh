@@ -12,12 +12,6 @@ batch=$1
 count=12
 start=12345600000
 
-# CUPS runs the cups-pdf driver only as root (the driver is installed for root alone).
-if [[ $(id -u) -ne 0 ]]; then
-    echo "skipped: printing through cups-pdf needs root"
-    exit 77
-fi
-
 source "$(dirname "$0")/../cups/private_cups.sh"
 work=$(mktemp -d /tmp/kestrova-cups-print.XXXXXX)
 cleanup() {

@@ -1,6 +1,7 @@
 # Sourced by the printing tests: a CUPS scheduler of their own on a private socket (CUPS_SERVER), so that they
 # neither need nor touch the machine's print server, with cups-pdf queues whose PDF files can be read back.
-# Needs root: CUPS runs the cups-pdf driver only as root. Needs: fail.
+# Needs root: CUPS runs the cups-pdf driver only as root (the driver is installed for root alone), so sourcing
+# this skips the test (exit status 77) for anyone else. Needs: fail.
 #
 # startPrivateCups     starts cupsd with its configuration, spool and logs in a folder of its own (cups_dir) and
 #                      exports CUPS_SERVER
@@ -9,6 +10,11 @@
 # cupsPdfFiles TITLE   the PDF files cups-pdf wrote for jobs of that title
 # cupsLog              the end of the scheduler's error log
 # expectPrintedLabels  waits for a job's PDF and checks its Data Matrix codes (see below)
+
+if [[ $(id -u) -ne 0 ]]; then
+    echo "skipped: printing through cups-pdf needs root"
+    exit 77
+fi
 
 cups_dir=
 cupsd_pid=
